@@ -1327,16 +1327,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       duvida[i] = disputa && quer(p) > 0;
     }
   }
-  // The records that may be rows no block's count gives: a loss of unknown size, the
-  // records of the blocks that read as empty, those of blocks of doubtful count the
-  // header's count left out, those of blocks in doubt whole. What the header's count left
-  // a block of doubtful count holds only if none of the others is a row: its records past
-  // what it would leave were they all rows are doubts; and where even that is more than
-  // the block can hold, the header's count has no explanation and bounds nothing: all its
-  // records are doubts.
-  qint64 candidatas = perdaMAXIMA + talvezLIVRES;
+  // The records that may be rows no whole count gives and that a fault keeps out: those
+  // of blocks of doubtful count the header's count left out, of blocks in doubt whole, of
+  // blocks off the chain it had no room for. What the header's count left a block of
+  // doubtful count holds only if none of those is a row: its records past what it would
+  // leave were they all rows are doubts.
+  qint64 candidatas = talvezLIVRES;
   for (const Peca& p : std::as_const(pecas)) {
-    if (grupo(p) == 3 && !p.Repetido) candidatas += p.Maximo;
     if ((grupo(p) == 0 || grupo(p) == 2) && !semCONTA) candidatas += p.Maximo - p.Tomadas;
     if (grupo(p) == 1 && !p.Repetido && p.Tomadas == 0) candidatas += p.Uteis;
   }
@@ -1345,7 +1342,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       Peca& p = pecas[i];
       if ((grupo(p) != 0 && grupo(p) != 2) || duvida[i] || p.Tomadas == 0) continue;
       const qint64 minimo = p.Orcamento - (candidatas - (p.Maximo - p.Tomadas));
-      p.Tomadas = minimo > p.Maximo ? 0 : std::clamp<qint64>(minimo, 0, p.Tomadas);
+      p.Tomadas = std::clamp<qint64>(minimo, 0, p.Tomadas);
     }
 
   // The rows, the blocks off the chain that gave them, and what was left out.
@@ -1764,15 +1761,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     }
   const bool incerta = perdaINCERTA || limitadaPELOcabecalho || nulasCONTADAS > 0 || sobrasCONTADAS || copiaNAconta;
   const qint64 diferenca = lidas + perdaEXATA - cabecalho;
-  // The most the counts read may be over: were every record that may be a row and was not
-  // read one (a loss of unknown size at its most, the records of blocks that read as
-  // empty, those a block of doubtful count was denied), the header's count would leave
-  // that many too many.
+  // The most the counts read may be over, one of them wrong beside the faults found: were
+  // every record those faults may have kept out a row (a loss of unknown size at its
+  // most, the records a block of doubtful count was denied, those of blocks in doubt
+  // whole or left off the chain), the header's count would leave that many too many.
   qint64 talvez = perdaMAXIMA + nulasCONTADAS + talvezLIVRES + deFORAregistros;
-  for (const Peca& p : pecas) {
-    if (grupo(p) == 3 && !p.Repetido) talvez += p.Maximo;
+  for (const Peca& p : pecas)
     if ((grupo(p) == 0 || grupo(p) == 2) && !semCONTA) talvez += p.Maximo - p.Tomadas;
-  }
   const qint64 excessoMAXIMO = diferenca + talvez;
   if (cabecalho >= 0 && diferenca != 0 && semOUTRAS)
     Causas << QStringLiteral("os blocos guardam ") + plural(std::abs(diferenca), "registro", "registros") +
@@ -1784,7 +1779,10 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   bool algumaCONTA = false;
   for (qsizetype p = 0; p < pecas.size(); ++p)
     algumaCONTA = algumaCONTA || aCONFIRMAR(p) || grupo(pecas[p]) == 3 || pecas[p].FimDISPUTA >= 0;
-  if (algumaCONTA && (cabecalho < 0 || diferenca != 0 || incerta || excessoMAXIMO > 0)) {
+  // Records left in doubt whole, or blocks off the chain left out, are faults beside the
+  // counts that the header's count can no more confirm.
+  const bool outrasFALTAS = talvezLIVRES > 0 || deFORAregistros > 0;
+  if (algumaCONTA && (cabecalho < 0 || diferenca != 0 || incerta || outrasFALTAS)) {
     QSet<QByteArray> vistas;
     const auto ver = [&](const QByteArray& r) {
       vistas.insert(chaveDE(r).first);
@@ -1803,10 +1801,16 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     QList<std::pair<qsizetype, QList<QByteArray>>> fins;
     for (const auto& f : depoisDOSfins(vistas))
       if (!pecas[f.first].Confirmada || pecas[f.first].FimDISPUTA >= 0) fins << f;
-    const bool baixa = cabecalho < 0 || diferenca < 0 || incerta || vazios || !fins.isEmpty();
-    const qint64 janela = cabecalho < 0 ? 2
-                                        : std::clamp<qint64>(std::max<qint64>(excessoMAXIMO, 0) + (baixa ? 2 : 0), 1,
-                                                             porBLOCO);
+    // A count too high beside another fault may be hidden by it: beside a shortfall or a
+    // fault found, by as much as two more; beside a record past a count's end that may be
+    // a row, by one more.
+    const qint64 mais = cabecalho < 0 || diferenca < 0 || incerta || outrasFALTAS ? 2
+                        : vazios || !fins.isEmpty()                               ? 1
+                                                                                  : 0;
+    // An excess no block's count can hold is the header's: the edges alone.
+    const qint64 janela = cabecalho < 0 || excessoMAXIMO >= porBLOCO
+                              ? std::max<qint64>(mais, 1)
+                              : std::clamp<qint64>(std::max<qint64>(excessoMAXIMO, 0) + mais, 1, porBLOCO);
     QList<std::pair<quint32, QList<QByteArray>>> suspeitos;
     qint64 quantos = 0;
     // The blocks of doubtful count whose records the header's count bounded as well.

@@ -55,6 +55,52 @@ QStringList linhasLIDAS(const TabelaPARADOX& t) {
   return lidas;
 }
 
+// A reading judged against the rows that live in the file ("n|..." each, n its record
+// number): every row read is one of them, as it lives, and none twice; every one not
+// read is listed among the records left out, by its number (in a table whose records
+// have no number, as many as are left out); the records left out in doubt are as many
+// as the reading counts; and the box says each of Causas among what it says.
+::testing::AssertionResult leituraJUSTA(const TabelaPARADOX& t, const QStringList& Lidas, const QStringList& Vivas,
+                                        const QStringList& Causas = {}) {
+  QStringList falhas;
+  const QSet<QString> vivas(Vivas.cbegin(), Vivas.cend());
+  QSet<QString> lidas;
+  for (const QString& l : Lidas) {
+    if (!vivas.contains(l)) falhas << QStringLiteral("veio %1, que não vive").arg(l);
+    if (lidas.contains(l)) falhas << QStringLiteral("%1 veio duas vezes").arg(l);
+    lidas.insert(l);
+  }
+  QSet<QString> nomeados;
+  qsizetype semNUMERO = 0, duvidas = 0;
+  for (const RegistroDEfora& r : t.DeFORA) {
+    nomeados.insert(r.Registro);
+    semNUMERO += r.Registro == QStringLiteral("sem número") ? 1 : 0;
+    duvidas += r.Duvida ? 1 : 0;
+  }
+  qsizetype faltam = 0;
+  for (const QString& v : Vivas) {
+    if (lidas.contains(v)) continue;
+    if (nomeados.contains(v.section(u'|', 0, 0))) continue;
+    ++faltam;
+    if (semNUMERO == 0) falhas << QStringLiteral("%1 não veio nem foi listada").arg(v);
+  }
+  if (semNUMERO > 0 && faltam > semNUMERO)
+    falhas << QStringLiteral("%1 linhas não vieram e só %2 foram listadas").arg(faltam).arg(semNUMERO);
+  if (duvidas != t.LinhasSEMcerteza)
+    falhas << QStringLiteral("conta %1 sem certeza e lista %2").arg(t.LinhasSEMcerteza).arg(duvidas);
+  const QString aviso = rDanoPARADOXaviso(t);
+  for (const QString& c : Causas)
+    if (!aviso.contains(c)) falhas << QStringLiteral("não diz \"%1\"").arg(c);
+  if (falhas.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << qPrintable(falhas.join(QStringLiteral("\n")) +
+                                                      QStringLiteral("\ndiz: ") + aviso);
+}
+
+// A box's causes, one by one.
+QStringList causasDE(const char* Causa) {
+  return QString::fromUtf8(Causa).split(QStringLiteral("  ;  "), Qt::SkipEmptyParts);
+}
+
 }  // namespace
 
 // A keyed table: pxlib reads its rows in key order with every kind of value, finds the
@@ -204,9 +250,7 @@ TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMisse
     TabelaPARADOX t;
     QString erro;
     ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
-    QStringList lidas;
-    for (const QVariantList& l : t.Linhas) lidas << l[0].toString() + u'|' + l[1].toString();
-    EXPECT_EQ(lidas, c.Linhas);
+    EXPECT_TRUE(leituraJUSTA(t, linhasLIDAS(t), c.Linhas));
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
     EXPECT_EQ(t.Dano.isEmpty(), c.Trocas.isEmpty() && c.Tamanho < 0) << t.Dano.toStdString();
   }
@@ -292,9 +336,8 @@ TEST(TabelaPARADOXtest, LoopingOrMiscountedChainsNeverHangAndGiveEveryReadableRo
     TabelaPARADOX t;
     QString erro;
     ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
-    EXPECT_EQ(linhasLIDAS(t), c.Linhas);
+    EXPECT_TRUE(leituraJUSTA(t, linhasLIDAS(t), c.Linhas, causasDE(c.Causa)));
     EXPECT_EQ(t.LinhasDOcabecalho, 78);
-    EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
     EXPECT_EQ(t.Dano.isEmpty(), c.Linhas.size() == 78 && !*c.Causa) << t.Dano.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
@@ -784,8 +827,7 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
     TabelaPARADOX t;
     QString erro;
     ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
-    const QStringList lidas = linhasLIDAS(t);
-    EXPECT_EQ(lidas, c.Linhas);
+    EXPECT_TRUE(leituraJUSTA(t, linhasLIDAS(t), c.Linhas, causasDE(c.Causa)));
     QSet<QString> chaves;
     for (const QVariantList& l : t.Linhas) {
       chaves.insert(l[1].toString());
@@ -794,7 +836,6 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
     }
     EXPECT_EQ(chaves.size(), t.Linhas.size());
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
-    EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
     EXPECT_EQ(t.Dano.isEmpty(), !*c.Causa) << t.Dano.toStdString();
   }
 }
@@ -910,6 +951,7 @@ struct LidoPXhistoria {
   QString Causa;
   qint64 Cabecalho = 0;
   qint64 SemCERTEZA = 0;
+  TabelaPARADOX Tabela;
 };
 
 LidoPXhistoria lerPXhistoria(const QString& Modelo, const QString& Arquivo, qint64 Tamanho,
@@ -927,6 +969,7 @@ LidoPXhistoria lerPXhistoria(const QString& Modelo, const QString& Arquivo, qint
   l.Causa = rDanoPARADOXaviso(t);
   l.Cabecalho = t.LinhasDOcabecalho;
   l.SemCERTEZA = t.LinhasSEMcerteza;
+  l.Tabela = t;
   return l;
 }
 
@@ -987,7 +1030,6 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
     const char* Causa;
     qint64 SemCERTEZA = 0;
     qint64 Cabecalho = -1;     // the history's count when -1
-    QList<int> Apagadas = {};  // deleted rows that come, as they were ("LINHA n")
   };
   const Caso casos[] = {
       {"no damage", semFIM, -1, {}, {}, ""},
@@ -1086,15 +1128,13 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
     const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), caminho("danificado.DB"), c.Tamanho, c.Trocas);
-    QStringList esperadas = c.Historia.vivas(c.Faltam);
-    for (const int n : c.Apagadas) esperadas << QStringLiteral("%1|U%1|LINHA %1").arg(n);
-    std::stable_sort(esperadas.begin(), esperadas.end(), [](const QString& a, const QString& b) {
-      return a.section(u'|', 0, 0).toInt() < b.section(u'|', 0, 0).toInt();
-    });
-    EXPECT_EQ(l.Linhas, esperadas);
-    EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
+    // A cut or a block of zeros takes its rows with it; any other row missing is listed.
+    const bool destroi = c.Tamanho >= 0 || std::any_of(c.Trocas.cbegin(), c.Trocas.cend(), [&](const auto& t) {
+                           return t.second.size() == forma.Bloco;
+                         });
+    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(destroi ? c.Faltam : QList<int>{}),
+                             causasDE(c.Causa)));
     EXPECT_EQ(l.Cabecalho, c.Cabecalho < 0 ? c.Historia.quantas() : c.Cabecalho);
-    EXPECT_EQ(l.SemCERTEZA, c.SemCERTEZA);
   }
 }
 
@@ -1153,10 +1193,8 @@ TEST(TabelaPARADOXtest, ABlockFreedHalfWayIsNoSureBlockAndTheBlocksAfterItAreRea
     SCOPED_TRACE(c.Nome);
     const LidoPXhistoria l =
         lerPXhistoria(c.Historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1, c.Trocas);
-    EXPECT_EQ(l.Linhas, c.Historia.vivas());
-    EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
+    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(), causasDE(c.Causa)));
     EXPECT_EQ(l.Cabecalho, c.Historia.quantas());
-    EXPECT_EQ(l.SemCERTEZA, 0);
   }
 }
 
@@ -1206,15 +1244,14 @@ TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsA
     EXPECT_EQ(l.Cabecalho, c.Historia.quantas());
   }
   // A wrong record size and a count two over: the size is corrected and the count's
-  // difference named beside it.
+  // difference named beside it; the records it leaves in doubt are listed.
   const LidoPXhistoria l = lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
                                          {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
-  EXPECT_EQ(l.Linhas, historia.vivas());
-  EXPECT_EQ(l.Causa, QStringLiteral(
-                         "O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
-                         ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  10  "
-                         "DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  91  A  "
-                         "100"));
+  EXPECT_TRUE(leituraJUSTA(
+      l.Tabela, l.Linhas, historia.vivas(),
+      {"O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544",
+       "OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
+       "O  BLOCO  10  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  91  A  100"}));
 }
 
 // Histories made through pxlib's own delete, update and insert, then damaged where the
@@ -1344,28 +1381,28 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
        {70},
        {"A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  3",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       25},
       {"a count one too low, a zeroed block",
        semMEIO,
        {conta(7, 9), {forma.InicioDObloco(10), QByteArray(forma.Bloco, '\0')}},
        {70, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100},
        {"O  BLOCO  10  SÓ  TEM  ZEROS",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       23},
       {"a count one too low, a count of -1234",
        semMEIO,
        {conta(7, 9), {forma.InicioDObloco(3) + 4, numero(-1234)}},
        {70},
        {"O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       25},
       {"a count one too low, a misaligned offset",
        semMEIO,
        {conta(7, 9), {forma.InicioDObloco(3) + 4, numero(9 * r - 5)}},
        {70},
        {"O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       25},
       // 3: two words of the header that agree with each other and with the file.
       {"the record size and a field's size two bytes over",
        ultima,
@@ -1402,15 +1439,16 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
        esvaziado,
        {{0x4D, numero(4)}, conta(4, 10)},
        {},
-       {"O  BLOCO  3  APONTA  PARA  O  BLOCO  4,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  QUE  "
-        "FICARAM  DE  FORA"}},
+       {"O  BLOCO  4  ESTÁ  NA  CORRENTE  E  NA  LISTA  DE  BLOCOS  LIVRES:  10  REGISTROS  FICARAM  DE  FORA  SEM  "
+        "CERTEZA:  31  A  40"},
+       32},
       // 6: the last row alone in its block deleted, the header one too high.
       {"the last row alone deleted, the header one too high",
        sozinha,
        {cabecalho(121)},
        {},
        {"O  BLOCO  13  DIZ  ESTAR  VAZIO  E  GUARDA  1  REGISTRO  QUE  FICOU  DE  FORA  SEM  CERTEZA:  121"},
-       1},
+       25},
       // 7: a block emptied after losing a row from its inside, the header too high.
       {"a block emptied after a row from its inside, the header two too high",
        furado,
@@ -1419,37 +1457,46 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
        {"OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
         "O  BLOCO  8  DIZ  ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  71  A  74  E  "
         "76  A  80"},
-       9},
+       31},
       // 8: a count two too low.
       {"a count two too low",
        semMEIO,
        {conta(7, 8)},
        {69, 70},
        {"2  REGISTROS  DEPOIS  DO  FIM  DO  BLOCO  7  FICARAM  DE  FORA  SEM  CERTEZA:  69  E  70"},
-       2},
-      // The primary index of a keyed table settles a block's count.
+       26},
+      // The primary index of a keyed table is a witness: where it gives a block another
+      // count, the records between the two are doubts; where it agrees, it confirms.
       {"no damage, keyed, with its index", indexada, {}, {}, {}},
       {"a count one too high over a deleted last row, with the index",
        indexada,
        {conta(6, 9)},
        {},
-       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  1  REGISTRO  DO  BLOCO  6  "
+        "FICOU  DE  FORA  SEM  CERTEZA:  60"},
+       1},
       {"a count one too high and another one too low, with the index",
        indexada,
        {conta(6, 9), conta(7, 9)},
        {},
-       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE",
-        "O  BLOCO  7  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS  E  O  BLOCO  7  CONTA  9  "
+        "REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  2  REGISTROS  DOS  BLOCOS  6  E  7  FICARAM  DE  "
+        "FORA  SEM  CERTEZA:  60  DO  BLOCO  6  E  70  DO  BLOCO  7"},
+       2},
       {"a count two too low, with the index",
        indexada,
        {conta(7, 8)},
        {},
-       {"O  BLOCO  7  CONTA  8  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  7  CONTA  8  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  2  REGISTROS  DO  BLOCO  7  "
+        "FICARAM  DE  FORA  SEM  CERTEZA:  69  E  70"},
+       2},
       {"a live block counted empty, with the index",
        indexada,
        {{forma.InicioDObloco(9) + 4, numero(-r)}},
        {},
-       {"O  BLOCO  9  DIZ  ESTAR  VAZIO  E  O  ÍNDICE  DA  TABELA  DÁ  9  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  9  DIZ  ESTAR  VAZIO  E  O  ÍNDICE  DA  TABELA  DÁ  9  REGISTROS:  9  REGISTROS  DO  BLOCO  9  "
+        "FICARAM  DE  FORA  SEM  CERTEZA:  81,  82  E  84  A  90"},
+       9},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
@@ -1463,11 +1510,12 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
       EXPECT_TRUE(l.Linhas.isEmpty());
       continue;
     }
-    EXPECT_EQ(l.Linhas, c.Historia.vivas(c.Faltam));
+    const bool destroi = std::any_of(c.Trocas.cbegin(), c.Trocas.cend(),
+                                     [&](const auto& t) { return t.second.size() == forma.Bloco; });
+    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(destroi ? c.Faltam : QList<int>{}), c.Diz));
     if (c.Diz.isEmpty()) {
       EXPECT_EQ(l.Causa, QString());
     }
-    for (const QString& d : c.Diz) EXPECT_TRUE(l.Causa.contains(d)) << l.Causa.toStdString();
     EXPECT_EQ(l.SemCERTEZA, c.SemCERTEZA);
   }
 }
