@@ -491,7 +491,7 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
       const bool alem = u >= bloco - CabecaBLOCO;
       if (confirmado && !negado)
         ++e.Bons;
-      else if (alem || negado)
+      else if (!confirmado && (alem || negado))
         ++e.Maus;
       // An offset of one record fits every size; one a few bytes off an aligned one is a
       // count gone wrong as often as another size: neither says much of the size.
@@ -539,11 +539,13 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
       if ((qint64(kb) * 1024 - CabecaBLOCO) / tamanhoREGISTRO < 1) continue;
       const Encaixe e = encadeados(qint64(kb) * 1024);
       const qint64 saldo = e.Saldo() + pelaEXTENSAO(qint64(kb) * 1024);
-      // A size the header's contradicts by offsets it cannot hold may be taken on less.
-      const bool semCONTRA =
-          ((doCABECALHO.Impossiveis > 0 && e.Maus == 0) || (!inteiro && pelaEXTENSAO(qint64(kb) * 1024) > 0)) &&
-          e.Impossiveis == 0 && (numeroEM < 0 || e.NumerosBONS > 0);
-      if (((e.Bons >= 1 || semCONTRA) && e.Parte() >= 0.5 && saldo > melhor) || (semREGISTRO && saldo > melhor)) {
+      // A size that heads fit; or, the header's contradicted by offsets it cannot hold or
+      // by the file's length, one that nothing contradicts and whose second records give
+      // record numbers.
+      const bool numeros = numeroEM < 0 || e.NumerosBONS > 0;
+      const bool semCONTRA = e.Impossiveis == 0 && ((doCABECALHO.Impossiveis > 0 && e.Maus == 0 && numeros) ||
+                                                    (!inteiro && pelaEXTENSAO(qint64(kb) * 1024) > 0 && numeros));
+      if (((e.Bons >= 1 && e.Parte() >= 0.5) || semCONTRA || semREGISTRO) && saldo > melhor) {
         melhor = saldo;
         escolhido = e;
         tamanhoBLOCO = qint64(kb) * 1024;
@@ -1762,10 +1764,11 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   const bool incerta = perdaINCERTA || limitadaPELOcabecalho || nulasCONTADAS > 0 || sobrasCONTADAS || copiaNAconta;
   const qint64 diferenca = lidas + perdaEXATA - cabecalho;
   // The most the counts read may be over, one of them wrong beside the faults found: were
-  // every record those faults may have kept out a row (a loss of unknown size at its
-  // most, the records a block of doubtful count was denied, those of blocks in doubt
-  // whole or left off the chain), the header's count would leave that many too many.
-  qint64 talvez = perdaMAXIMA + nulasCONTADAS + talvezLIVRES + deFORAregistros;
+  // every record those faults may have taken or kept out a row (a loss of unknown size at
+  // its most, the records a block of doubtful count was denied), the header's count would
+  // leave that many too many. (Of a block the chain and the list of free blocks dispute,
+  // or one off the chain, the header's count is a witness, not a loss.)
+  qint64 talvez = perdaMAXIMA + nulasCONTADAS;
   for (const Peca& p : pecas)
     if ((grupo(p) == 0 || grupo(p) == 2) && !semCONTA) talvez += p.Maximo - p.Tomadas;
   const qint64 excessoMAXIMO = diferenca + talvez;
@@ -1808,7 +1811,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                         : vazios || !fins.isEmpty()                               ? 1
                                                                                   : 0;
     // An excess no block's count can hold is the header's: the edges alone.
-    const qint64 janela = cabecalho < 0 || excessoMAXIMO >= porBLOCO
+    const qint64 janela = cabecalho < 0 || diferenca > porBLOCO
                               ? std::max<qint64>(mais, 1)
                               : std::clamp<qint64>(std::max<qint64>(excessoMAXIMO, 0) + mais, 1, porBLOCO);
     QList<std::pair<quint32, QList<QByteArray>>> suspeitos;
