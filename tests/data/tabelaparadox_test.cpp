@@ -431,14 +431,24 @@ namespace {
 // a keyed table, as pxlib writes one; without Universal, "U<n>" is a code of the same
 // size and the table has no universal key.
 bool gravarMODELOchave(const QString& arquivo, int Registros = 30, const char* Texto = "LINHA", bool Chaveada = false,
-                       bool Universal = true) {
+                       bool Universal = true, int KB = 0) {
   QList<CampoPXteste> campos = {{"NumREGISTRO", pxfLong, 4},
                                 {Universal ? "IdentificadorUNIVERSAL" : "CODIGO", pxfAlpha, 40}};
-  for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
+  if (KB == 0) {
+    for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
+  } else {
+    // Blocks of KB kilobytes, ten records to a block all the same.
+    int resto = (KB * 1024 - 6) / 10 - 44;
+    for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"}) {
+      if (resto <= 0) break;
+      campos << CampoPXteste{t, pxfAlpha, std::min(resto, 250)};
+      resto -= std::min(resto, 250);
+    }
+  }
   QList<QVariantList> linhas;
   for (int i = 1; i <= Registros; ++i)
     linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("%1 %2").arg(Texto).arg(i)};
-  return rGravarPXteste(arquivo, campos, linhas, nullptr, Chaveada);
+  return rGravarPXteste(arquivo, campos, linhas, nullptr, Chaveada, KB);
 }
 
 // The model of 120 rows after 54 deletions through pxlib, 66 rows live: block 2 emptied
@@ -882,8 +892,9 @@ bool inserirPXhistoria(const QString& Arquivo, int Numero, const QString& Texto)
 // back, "n|Un|text" ("LINHA n", "MUDADA n" once updated, "NOVA n" when inserted).
 class HistoriaPX {
 public:
-  HistoriaPX(const QString& Arquivo, int Linhas, bool Chaveada = false, bool Universal = true) : arquivo_(Arquivo) {
-    ok_ = gravarMODELOchave(Arquivo, Linhas, "LINHA", Chaveada, Universal);
+  HistoriaPX(const QString& Arquivo, int Linhas, bool Chaveada = false, bool Universal = true, int KB = 0)
+      : arquivo_(Arquivo) {
+    ok_ = gravarMODELOchave(Arquivo, Linhas, "LINHA", Chaveada, Universal, KB);
     for (int i = 1; i <= Linhas; ++i) vivas_.insert(i, QStringLiteral("LINHA %1").arg(i));
   }
   // In that order (a row's deletion moves the later records of its block one slot down).
@@ -1558,4 +1569,201 @@ TEST(TabelaPARADOXtest, LongFileTellsItsProgressWhileItsBlocksAreRead) {
   EXPECT_LE(ditos.first().first, 1000);
   for (qsizetype i = 1; i < ditos.size(); ++i) EXPECT_LE(ditos[i - 1].first, ditos[i].first) << i;
   EXPECT_EQ(ditos.last(), (std::pair<qsizetype, qsizetype>{20000, 20000}));
+}
+
+namespace {
+
+// The entries of a primary index file that lead to data blocks: where each one's block
+// number lies (its count two bytes after).
+QList<qint64> entradasDOindice(const QByteArray& x) {
+  QList<qint64> e;
+  if (x.size() <= 0x20) return e;
+  const qint64 registro = qint64(quint8(x[0]) | quint8(x[1]) << 8);
+  const qint64 cabecalho = qint64(quint8(x[2]) | quint8(x[3]) << 8);
+  const qint64 bloco = qint64(quint8(x[5])) * 1024;
+  for (qint64 o = cabecalho; bloco > 0 && o + 6 <= x.size(); o += bloco) {
+    const qint16 u = qint16(quint8(x[o + 4]) | quint8(x[o + 5]) << 8);
+    for (qint64 k = 0; u >= 0 && k <= u / registro; ++k) e << o + 6 + k * registro + (registro - 6);
+  }
+  return e;
+}
+
+// A short number of an index entry, read and written as the format keeps it.
+qint64 curtaDOindice(const QByteArray& x, qint64 Posicao) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  short v = 0;
+  QByteArray b = x.mid(Posicao, 2);
+  PX_get_data_short(px, b.data(), 2, &v);
+  PX_delete(px);
+  return v;
+}
+QByteArray curtaPARAoINDICE(qint64 Valor) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  QByteArray b(2, '\0');
+  PX_put_data_short(px, b.data(), 2, short(Valor));
+  PX_delete(px);
+  return b;
+}
+
+}  // namespace
+
+// No clue settles another. The primary index is a witness like a block's count: where
+// the two give a block different counts the records between them are doubts, however
+// the index's counts add up (an index older than the table, counts changed both ways,
+// entries swapped, another table's index of as many rows), and where it agrees with the
+// blocks it confirms them even when the header's count and a block's are wrong alike. A
+// count too high over a deleted row never comes in beside another fault that does not
+// cancel it (a count too low elsewhere, a cut, a block of zeros, a block without a
+// count), whatever the block size; a count too low beside a cut, and a cut beside a right
+// index, name their records and the cut. Every live row is read or listed.
+TEST(TabelaPARADOXtest, NoClueSettlesAnotherAndEveryRecordInDoubtIsListed) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const auto caminho = [&](const QString& nome) { return pasta.filePath(nome); };
+  // Keyed, its index written (the older one), then 5 rows deleted and 2 inserted (pxlib
+  // puts them in the first slots free: blocks 2 and 4), its index written again.
+  HistoriaPX atual(caminho(QStringLiteral("atual.DB")), 120, true);
+  ASSERT_TRUE(atual.ok());
+  ASSERT_TRUE(rIndicePXteste(atual.arquivo()));
+  ASSERT_TRUE(QFile::copy(caminho(QStringLiteral("atual.PX")), caminho(QStringLiteral("velho.PX"))));
+  ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("atual.PX"))));
+  atual.apagar({14, 37, 58, 73, 96});
+  for (const int n : {121, 122}) atual.inserir(n);
+  ASSERT_TRUE(atual.ok());
+  ASSERT_TRUE(rIndicePXteste(atual.arquivo()));
+  // Another table of as many rows, keyed, its rows deleted elsewhere.
+  HistoriaPX outra(caminho(QStringLiteral("outra.DB")), 122, true);
+  outra.apagar({1, 2, 3, 4, 5});
+  ASSERT_TRUE(outra.ok());
+  ASSERT_TRUE(rIndicePXteste(outra.arquivo()));
+  // Keyed, with its index: block 6 holds 51, 53 to 59 and the deleted 60 after them; the
+  // deletion of 83 left a copy of 90 behind block 9's last.
+  HistoriaPX indexada(caminho(QStringLiteral("indexada.DB")), 120, true);
+  indexada.apagar({52, 60, 83});
+  ASSERT_TRUE(indexada.ok());
+  ASSERT_TRUE(rIndicePXteste(indexada.arquivo()));
+  // Without keys, blocks of 1 to 8 KB, with a universal key and without: block 6 holds 51
+  // and 53 to 58, then the deleted 59 and 60 in its slots.
+  std::map<int, HistoriaPX> semCHAVE;
+  for (const auto& [kb, universal] : {std::pair{1, true}, std::pair{2, false}, std::pair{4, true}, std::pair{8, false}}) {
+    HistoriaPX& h = semCHAVE.try_emplace(kb, caminho(QStringLiteral("semchave%1.DB").arg(kb)), 120, false, universal, kb)
+                        .first->second;
+    h.apagar({52}).esvaziar(60, 59).apagar({25});
+    ASSERT_TRUE(h.ok()) << kb;
+    ASSERT_EQ(rFormaPXteste(h.arquivo()).PorBLOCO, 10) << kb;
+  }
+  const auto conta = [&](const HistoriaPX& h, qint64 bloco, qint64 registros) {
+    const FormaPXteste f = rFormaPXteste(h.arquivo());
+    return std::pair{f.InicioDObloco(bloco) + 4, rNumeroPXteste(registros < 0 ? registros : (registros - 1) * f.Registro, 2)};
+  };
+  const auto zerado = [&](const HistoriaPX& h, qint64 bloco) {
+    const FormaPXteste f = rFormaPXteste(h.arquivo());
+    return std::pair{f.InicioDObloco(bloco), QByteArray(f.Bloco, '\0')};
+  };
+  const auto cabecalho = [](qint64 n) { return std::pair<qint64, QByteArray>{6, rNumeroPXteste(n, 4)}; };
+  const auto dentroDO = [&](const HistoriaPX& h, qint64 bloco) {
+    const FormaPXteste f = rFormaPXteste(h.arquivo());
+    return f.InicioDObloco(bloco) + 6 + 3 * f.Registro + 50;
+  };
+  // The index of a table with its entries' counts changed.
+  const auto indiceMUDADO = [&](const QString& de, const char* nome,
+                                const std::function<void(QByteArray&, const QList<qint64>&)>& mudar) {
+    QFile f(de);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    QByteArray x = f.readAll();
+    mudar(x, entradasDOindice(x));
+    const QString novo = caminho(QString::fromLatin1(nome));
+    QFile n(novo);
+    if (!n.open(QIODevice::WriteOnly) || n.write(x) != x.size()) return QString();
+    return novo;
+  };
+  const QString indiceATUAL = caminho(QStringLiteral("atual.PX"));
+  const QString maisMENOS = indiceMUDADO(indiceATUAL, "maismenos.PX", [](QByteArray& x, const QList<qint64>& e) {
+    x.replace(e[2] + 2, 2, curtaPARAoINDICE(curtaDOindice(x, e[2] + 2) + 1));
+    x.replace(e[7] + 2, 2, curtaPARAoINDICE(curtaDOindice(x, e[7] + 2) - 1));
+  });
+  // Blocks 2 and 6 (10 and 9 records) swap counts.
+  const QString trocadas = indiceMUDADO(indiceATUAL, "trocadas.PX", [](QByteArray& x, const QList<qint64>& e) {
+    const QByteArray a = x.mid(e[1] + 2, 2), b = x.mid(e[5] + 2, 2);
+    x.replace(e[1] + 2, 2, b);
+    x.replace(e[5] + 2, 2, a);
+  });
+  ASSERT_FALSE(maisMENOS.isEmpty());
+  ASSERT_FALSE(trocadas.isEmpty());
+
+  struct Caso {
+    const char* Nome;
+    const HistoriaPX& Historia;
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    qint64 Tamanho = -1;             // cut to, or -1
+    QString Indice = {};             // the index beside the table, when not its own (or none)
+    QStringList Diz = {};            // what the box says, among other things
+    QList<int> Perdidas = {};        // live rows a cut or a block of zeros took
+    QStringList NaoDIZ = {};         // what the box must not say
+  };
+  const HistoriaPX& kb1 = semCHAVE.at(1);
+  const HistoriaPX& kb2 = semCHAVE.at(2);
+  const HistoriaPX& kb4 = semCHAVE.at(4);
+  const HistoriaPX& kb8 = semCHAVE.at(8);
+  const Caso casos[] = {
+      // 1: an index that is not the table's as it stands, its counts adding up to the header's.
+      {"an index older than the table", atual, {}, -1, caminho(QStringLiteral("velho.PX")),
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {}, {"VALEU"}},
+      {"an index with two counts changed the opposite way", atual, {}, -1, maisMENOS,
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {}, {"VALEU"}},
+      {"an index with two entries' counts swapped", atual, {}, -1, trocadas, {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {},
+       {"VALEU"}},
+      {"another table's index of as many rows", atual, {}, -1, caminho(QStringLiteral("outra.PX")),
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {}, {"VALEU"}},
+      {"the table without an index", atual, {}, -1, QStringLiteral("-")},
+      // 2: the header's count and a block's wrong alike, the index right.
+      {"the header and a count one too high over a deleted row, the index right", indexada,
+       {conta(indexada, 6, 9), cabecalho(indexada.quantas() + 1)}, -1, QString(),
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  1  REGISTRO  DO  BLOCO  6  "
+        "FICOU  DE  FORA  SEM  CERTEZA:  60"}},
+      {"the header and a count one too low, the index right", indexada,
+       {conta(indexada, 7, 9), cabecalho(indexada.quantas() - 1)}, -1, QString(),
+       {"O  BLOCO  7  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  1  REGISTRO  DO  BLOCO  7  "
+        "FICOU  DE  FORA  SEM  CERTEZA:  70"}},
+      // 3: a count too high over the deleted 59 (and 60) beside another fault.
+      {"1 KB: a count two too high beside a count one too low", kb1, {conta(kb1, 6, 9), conta(kb1, 3, 8)}},
+      {"2 KB: a count one too high beside a count two too low", kb2, {conta(kb2, 6, 8), conta(kb2, 4, 8)}},
+      {"4 KB: a count two too high beside a cut", kb4, {conta(kb4, 6, 9)}, dentroDO(kb4, 11), QString(),
+       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  11"}, {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
+                                                         116, 117, 118, 119, 120}},
+      {"8 KB: a count one too high beside a block of zeros", kb8, {conta(kb8, 6, 8), zerado(kb8, 9)}, -1, QString(),
+       {"O  BLOCO  9  SÓ  TEM  ZEROS"}, {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}},
+      {"1 KB: a count two too high beside a count of -1234", kb1, {conta(kb1, 6, 9), conta(kb1, 4, -1234)}, -1,
+       QString(), {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
+      {"2 KB: a count one too high beside a count of -1234", kb2, {conta(kb2, 6, 8), conta(kb2, 4, -1234)}, -1,
+       QString(), {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
+      // 4: a count one too low beside a cut.
+      {"8 KB: a count one too low beside a cut", kb8, {conta(kb8, 7, 9)}, dentroDO(kb8, 11), QString(),
+       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  11", "70"},
+       {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120}},
+      // 5: a file cut short beside its right index.
+      {"a file cut short, its index right", indexada, {}, dentroDO(indexada, 10), QString(),
+       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  10"},
+       {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
+        117, 118, 119, 120},
+       {"VALEU"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const QString arquivo = caminho(QStringLiteral("danificado.DB"));
+    QFile::remove(caminho(QStringLiteral("danificado.PX")));
+    const QString proprio = c.Historia.arquivo().chopped(2) + QStringLiteral("PX");
+    const QString indice = c.Indice.isEmpty() ? proprio : c.Indice;
+    if (indice != QLatin1String("-") && QFileInfo::exists(indice)) {
+      ASSERT_TRUE(QFile::copy(indice, caminho(QStringLiteral("danificado.PX"))));
+    }
+    const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), arquivo, c.Tamanho, c.Trocas);
+    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(c.Perdidas), c.Diz));
+    for (const QString& n : c.NaoDIZ) EXPECT_FALSE(l.Causa.contains(n)) << l.Causa.toStdString();
+    if (c.Trocas.isEmpty() && c.Tamanho < 0 && indice == proprio) {
+      EXPECT_TRUE(l.Causa.isEmpty()) << l.Causa.toStdString();
+    }
+  }
 }
