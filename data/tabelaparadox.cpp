@@ -737,9 +737,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   qint64 perdaEXATA = 0;
   bool perdaINCERTA = false;
   bool cortado = false;
-  // The most such losses may have taken: a block's slots for each block lost or zeroed.
-  qint64 perdaMAXIMA = 0;
-  const auto blocosDEpois = [&](qint64 Bloco) { return std::max<qint64>(1, qint64(h.px_fileblocks) - Bloco + 1); };
   QList<quint32> corrente, apartados, zerados;
   QSet<quint32> vistos;
   quint32 anterior = 0;
@@ -772,7 +769,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
       perda = SemLIMITE;
       perdaINCERTA = true;
-      perdaMAXIMA += blocosDEpois(bloco) * porBLOCO;
       cortado = true;
       break;
     }
@@ -798,7 +794,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       perda = cabeca(bloco).Proximo != 0 ? SemLIMITE : c.Alem;
       perdaEXATA = c.Alem;
       perdaINCERTA = cabeca(bloco).Proximo != 0;
-      if (perdaINCERTA) perdaMAXIMA += blocosDEpois(bloco + 1) * porBLOCO;
       cortado = true;
       break;
     }
@@ -815,11 +810,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (dados % tamanhoBLOCO != 0) {
       Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(inteiros + 1);
       perdaINCERTA = true;
-      perdaMAXIMA += blocosDEpois(inteiros + 1) * porBLOCO;
     } else if (inteiros < qint64(h.px_fileblocks)) {
       Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(inteiros + 1);
       perdaINCERTA = true;
-      perdaMAXIMA += blocosDEpois(inteiros + 1) * porBLOCO;
     }
   }
 
@@ -930,7 +923,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       perdaEXATA += std::clamp<qint64>(Indice->value(b), 0, porBLOCO);
     } else {
       perdaINCERTA = true;
-      perdaMAXIMA += porBLOCO;
     }
   }
 
@@ -966,7 +958,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
           std::all_of(p.Vagas.cbegin(), p.Vagas.cend(), [&](const QByteArray& v) { return zeros(v); })) {
         soZEROS << p.Bloco;
         perdaINCERTA = true;
-        perdaMAXIMA += porBLOCO;
       }
     if (!soZEROS.isEmpty())
       Causas << (soZEROS.size() == 1 ? QStringLiteral("os registros do bloco %1 só têm zeros")
@@ -1339,11 +1330,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if ((grupo(p) == 0 || grupo(p) == 2) && !semCONTA) candidatas += p.Maximo - p.Tomadas;
     if (grupo(p) == 1 && !p.Repetido && p.Tomadas == 0) candidatas += p.Uteis;
   }
+  // Beside a loss of unknown size the header's count bounds no such block: its records
+  // are all doubts.
   if (!semCONTA)
     for (qsizetype i = 0; i < pecas.size(); ++i) {
       Peca& p = pecas[i];
       if ((grupo(p) != 0 && grupo(p) != 2) || duvida[i] || p.Tomadas == 0) continue;
-      const qint64 minimo = p.Orcamento - (candidatas - (p.Maximo - p.Tomadas));
+      const qint64 minimo = perdaINCERTA ? 0 : p.Orcamento - (candidatas - (p.Maximo - p.Tomadas));
       p.Tomadas = std::clamp<qint64>(minimo, 0, p.Tomadas);
     }
 
@@ -1764,11 +1757,12 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   const bool incerta = perdaINCERTA || limitadaPELOcabecalho || nulasCONTADAS > 0 || sobrasCONTADAS || copiaNAconta;
   const qint64 diferenca = lidas + perdaEXATA - cabecalho;
   // The most the counts read may be over, one of them wrong beside the faults found: were
-  // every record those faults may have taken or kept out a row (a loss of unknown size at
-  // its most, the records a block of doubtful count was denied), the header's count would
-  // leave that many too many. (Of a block the chain and the list of free blocks dispute,
-  // or one off the chain, the header's count is a witness, not a loss.)
-  qint64 talvez = perdaMAXIMA + nulasCONTADAS;
+  // every record those faults kept out a row (records of zeros within counts, those a
+  // block of doubtful count was denied), the header's count would leave that many too
+  // many. (A loss of unknown size bounds nothing: beside it a count too high is looked
+  // for as beside any other fault; of a block the chain and the list of free blocks
+  // dispute, or one off the chain, the header's count is a witness, not a loss.)
+  qint64 talvez = nulasCONTADAS;
   for (const Peca& p : pecas)
     if ((grupo(p) == 0 || grupo(p) == 2) && !semCONTA) talvez += p.Maximo - p.Tomadas;
   const qint64 excessoMAXIMO = diferenca + talvez;
@@ -2047,7 +2041,7 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
       return nullptr;
     }
     if (PX_open_fp(p, leitura.fp()) < 0 || !p->px_head) {
-      erroPX = doc->erro().isEmpty() ? QStringLiteral("não é uma tabela Paradox") : doc->erro();
+      erroPX = QStringLiteral("não é uma tabela Paradox");
       return nullptr;
     }
     return p;
