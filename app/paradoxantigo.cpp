@@ -224,8 +224,9 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
     if (!t.DeFORA.isEmpty()) {
       const QString lista = listarDEfora(NOMEdaTABELAsys, Arquivo, t);
       listados = lista.isEmpty()
-                     ? QStringLiteral(" ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  NO  REGISTRO  "
-                                      "DO  SISTEMA")
+                     ? QStringLiteral(
+                           " ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  NO  REGISTRO  "
+                           "DO  SISTEMA")
                      : QStringLiteral(" ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  EM  ") + lista;
     }
     rMenBIG4aviso(

@@ -501,7 +501,8 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
       const bool depoisDAultima = u > (porB - 1) * tamanhoREGISTRO + 6;
       if (alem) ++e.Impossiveis;
       if (u >= porB * tamanhoREGISTRO) {
-      } else if (!semCONTA && u != 0 && (conta || fora > 6 || depoisDAultima)) (conta ? e.Cabem : e.NaoCABEM) += 1;
+      } else if (!semCONTA && u != 0 && (conta || fora > 6 || depoisDAultima))
+        (conta ? e.Cabem : e.NaoCABEM) += 1;
       // A negative offset near the size of a record, not this one: the empty block of
       // records of another size.
       else if (semCONTA && -u >= tamanhoREGISTRO / 2 && -u <= 2 * tamanhoREGISTRO && -u - tamanhoREGISTRO > 6 &&
@@ -607,26 +608,43 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
 // past the block the header names as the chain's last, that holds just the excess, was
 // reached by a link gone wrong; it is set aside and named. The blocks off the chain: a
 // block that names as its previous a block of the chain (or one so found) whose own link
-// to its next is not confirmed by that next block, or a block the chain set apart, and
-// whose next names it back, was cut off the chain: its rows are read. Other blocks off
-// the chain give their rows only when the header's count leaves room for them whole,
-// those on the list of free blocks (the header's word at 0x4D, linked by their next
-// blocks: a claim, checked like the rest) last, and are named with their counts when
-// left out while the chain faulted or fell short. What the header's count leaves after
-// the sure blocks bounds the blocks of doubtful count, then the blocks off the chain,
-// then the free blocks, in that order; where two of them could have taken the same
-// rows, their records are doubts.
+// to its next is not confirmed by that next block (or is none, while the header names
+// another block as the chain's last), or a block the chain set apart, and whose next
+// names it back (or cannot: gone, or nothing but zeros), was cut off the chain: its rows
+// are read. Other blocks off the chain give their rows only when the header's count
+// leaves room for them whole; those on the list of free blocks (the header's word at
+// 0x4D, linked by their next blocks: a claim, checked like the rest) last, named with
+// their counts when left out while the chain faulted or fell short; those it names not,
+// doubts when left out. What the header's count leaves after the sure blocks bounds the
+// blocks of doubtful count, then the blocks off the chain, then the free blocks; where
+// two of them could have taken the same rows, their records are doubts.
 //
-// Two copies of a row (the same record number and universal key) in two blocks: the one
-// from a block of whole count wins over one from a doubtful block, then the one whose
-// block the chain reaches, then the later one. A record without a universal key is known
-// by all its bytes, and then only a doubtful one is a copy (a file may hold two rows
-// alike). A record of nothing but zeros is no row (counted as missed only within a
-// block's own count). What the header's count and the blocks still disagree on, no clue
-// settling it, is a doubt: left out, and named with its block and its record number
-// (SemCERTEZA counts them). Causas says what was missed, set apart or left in doubt. The
-// bytes come through pxlib's stream, which deciphers a protected table. Lendo is told now
-// and then how many records were read.
+// No clue settles another. A keyed table's primary index is a witness like a block's
+// count: where the two agree the count is confirmed, where they differ the records
+// between them are doubts (Indice, none without an index). A block the chain reaches by a
+// link it confirms and the list of free blocks names holds doubts only. The header's
+// count confirms the counts no index confirmed only when it is just what they give with
+// what a cut is known to have taken, and no other fault lies beside: a loss of unknown
+// size (a block of zeros, blocks a cut took, records of zeros within counts), a count
+// reaching copies of its own rows, a block of doubtful count it bounded below its
+// records, blocks in doubt whole or left off the chain. Otherwise a count too high over a
+// deleted row, or too low over a live one, cannot be told from a right one: the last
+// records each such block counts (as many as the excess, and one or two more where a
+// count too low or another fault may hide one), the records of the blocks that read as
+// empty and the distinct records past the ends of the counts are doubts; and beside a
+// loss of unknown size a block of doubtful count gives doubts only.
+//
+// Two copies of a row (the same record number and universal key, or record number where
+// that is the row's own: a keyed table's, or an auto-increment) in one block: the earlier
+// is the current one. In two blocks: the one from a block of whole count wins over one
+// from a doubtful block, then the one whose block the chain reaches, then the later one.
+// A record without either is known by all its bytes, and then only a doubtful one is a
+// copy (a file may hold two rows alike). A record of nothing but zeros is no row
+// (counted as missed only within a block's own count). Doubts are left out and named
+// with their block and their record number; Causas says what was missed, set apart or
+// left in doubt (a few named, the others counted), DeFORA lists every record left out,
+// SemCERTEZA counts the doubts. The bytes come through pxlib's stream, which deciphers a
+// protected table. Lendo is told now and then how many records were read.
 QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
                                      const ChaveREGISTRO& Chave, const std::optional<QHash<quint32, qint64>>& Indice,
                                      QStringList& Causas, qint64& SemCERTEZA, QList<RegistroDEfora>& DeFORA,
@@ -847,8 +865,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       const quint32 q = cabeca(p).Proximo, y = cabeca(x).Proximo;
       // The chain ending at a block the header does not name as its last, while another
       // block names it as its previous: the chain went on there.
-      const bool fimANTES = q == 0 && !corrente.isEmpty() && p == corrente.last() && p != h.px_lastblock &&
-                            !naLISTA.contains(x);
+      const bool fimANTES =
+          q == 0 && !corrente.isEmpty() && p == corrente.last() && p != h.px_lastblock && !naLISTA.contains(x);
       // Its next block names it back, or cannot: gone, or nothing but zeros.
       const bool deVOLTA = y == 0 || !cabeca(y).Lida || cabeca(y).Anterior == x ||
                            (cabeca(y).Proximo == 0 && cabeca(y).Anterior == 0 && cabeca(y).Ultimo == 0);
@@ -992,7 +1010,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   QList<DoINDICE> doINDICE;
   const auto vagasDE = [&](quint32 b, qint64 de, qint64 ate) {
     QList<QByteArray> v;
-    const qint64 cabem = std::min(ate, std::max<qint64>(0, (TamanhoARQUIVO - inicioDO(b) - CabecaBLOCO) / tamanhoREGISTRO));
+    const qint64 cabem =
+        std::min(ate, std::max<qint64>(0, (TamanhoARQUIVO - inicioDO(b) - CabecaBLOCO) / tamanhoREGISTRO));
     if (cabem <= de) return v;
     const QByteArray dados = ler(inicioDO(b) + CabecaBLOCO + de * tamanhoREGISTRO, (cabem - de) * tamanhoREGISTRO);
     for (qint64 i = 0; i < cabem - de && !dados.isEmpty(); ++i) v << dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
@@ -1021,8 +1040,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       // The records between the two counts, those the file holds; those both give stay.
       const qint64 ambos = std::min(n, i);
       p.FimDISPUTA = std::max(n, i);
-      const QList<QByteArray> entre = n > i ? p.Vagas.mid(std::min<qint64>(i, p.Vagas.size()))
-                                            : vagasDE(p.Bloco, n, i);
+      const QList<QByteArray> entre = n > i ? p.Vagas.mid(std::min<qint64>(i, p.Vagas.size())) : vagasDE(p.Bloco, n, i);
       if (p.C.Tipo == Conta::Vazia) {
         d.Duvidas = entre;
         p.Vagas.clear();
@@ -1668,11 +1686,11 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         duvidasDO << r;
         foraREG << Fora{d.Bloco, r, true};
       }
-      const QString dele = d.DoBLOCO == 0 ? QStringLiteral("o bloco %1 diz estar vazio").arg(d.Bloco)
-                           : d.DoBLOCO == d.Indice
-                               ? QStringLiteral("o bloco %1 é da lista de blocos livres").arg(d.Bloco)
-                               : QStringLiteral("o bloco %1 conta %2").arg(d.Bloco).arg(
-                                     plural(d.DoBLOCO, "registro", "registros"));
+      const QString dele =
+          d.DoBLOCO == 0 ? QStringLiteral("o bloco %1 diz estar vazio").arg(d.Bloco)
+          : d.DoBLOCO == d.Indice
+              ? QStringLiteral("o bloco %1 é da lista de blocos livres").arg(d.Bloco)
+              : QStringLiteral("o bloco %1 conta %2").arg(d.Bloco).arg(plural(d.DoBLOCO, "registro", "registros"));
       frases << dele + QStringLiteral(" e o índice da tabela dá ") + plural(d.Indice, "registro", "registros");
       if (!duvidasDO.isEmpty()) {
         emDUVIDAindice << std::pair{d.Bloco, duvidasDO};
@@ -1693,9 +1711,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       Causas << itensEMtexto(frases) +
                     (emDUVIDAindice.isEmpty()
                          ? QString()
-                         : QStringLiteral(": ") +
-                               emDUVIDApor(emDUVIDAindice, quantos, QStringLiteral(" do bloco "),
-                                           QStringLiteral(" dos blocos ")));
+                         : QStringLiteral(": ") + emDUVIDApor(emDUVIDAindice, quantos, QStringLiteral(" do bloco "),
+                                                              QStringLiteral(" dos blocos ")));
     // Records the index gives to blocks the file does not hold, or holds only as zeros.
     QList<quint32> semBLOCO, soZEROS;
     qint64 semBLOCOregistros = 0, soZEROSregistros = 0;
@@ -2134,9 +2151,8 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   };
   const std::optional<QHash<quint32, qint64>> indice =
       px->px_head->px_primarykeyfields >= 1 ? contasDOindice(Arquivo) : std::nullopt;
-  const QList<QByteArray> registros =
-      registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave, indice, Tabela.Causas,
-                         Tabela.LinhasSEMcerteza, Tabela.DeFORA, lendo);
+  const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave, indice,
+                                                         Tabela.Causas, Tabela.LinhasSEMcerteza, Tabela.DeFORA, lendo);
   Tabela.Linhas.reserve(registros.size());
   for (qsizetype r = 0; r < registros.size(); ++r) {
     if (Progresso && r > 0 && r % PassoLEITURA == 0)

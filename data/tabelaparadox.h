@@ -85,30 +85,31 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // ".MB" file beside it is read from there, and left empty when that file is missing or
 // does not hold it. Records past the end of the file are no rows. The header's record
 // size and block size are checked first against the fields it lists, the format's block
-// sizes, the file's length and the blocks' own heads (their offsets and links), every
-// time: a block size the blocks do not have is read with the one they have, and named;
-// a record size their offsets do not fit refuses the file (records read so would be
-// misread). A record is a row only where the file's clues agree on it: a block's own
-// count; the header's count; for a keyed table, its primary index beside it (".PX"),
-// whose counts of each data block settle a block's count when they add up to the
-// header's; the blocks' links to their neighbours, which tell a block
-// cut off a broken or skipping chain (its rows read after the chain's) from a free one,
-// and a link gone wrong; the header's list of free blocks, a claim checked against the
-// others; and, for a block whose count is doubtful (misaligned, none), what the header's
-// count leaves after the sure blocks, its slots of zeros and its copies of rows (a
-// deletion leaves deleted rows and copies behind a block's last record). A copy a
-// deletion left behind a row in its own block never wins over the row's current slot; of
-// two copies of a row (the same record number and universal key) in two blocks the one
-// of a block of sure count, then the one the chain reaches, then the later one is kept,
-// but of two in sure blocks of the chain the one a count one too high may reach is the
-// suspect. Where the clues disagree and nothing settles it the record is a doubt: it is
-// left out (a block that reads as empty, the records past a count too low, the last
-// records a count too high may reach, blocks that could have given the same rows), and
-// Dano names it with its block and its record number (LinhasSEMcerteza counts them). Dano
-// says too what was missed or set apart. The file is never changed, and a chain of
-// blocks in a loop ends the reading. Progresso is told now and then how many of the
+// sizes, the file's length, the blocks' own heads (their offsets and links) and the
+// record numbers the records hold, every time: a block size the blocks do not have is
+// read with the one they have, and named; a record size their offsets or record numbers
+// do not fit refuses the file (records read so would be misread). A record is a row only
+// where the file's clues agree on it, no clue settling another: a block's own count; the
+// header's count; for a keyed table, its primary index beside it (".PX"), whose count of
+// a block confirms the block's or, differing, leaves the records between the two in
+// doubt; the blocks' links to their neighbours, which tell a block cut off a broken or
+// skipping chain (its rows read after the chain's) from a free one, and a link gone
+// wrong; the header's list of free blocks, a claim checked against the others; and, for
+// a block whose count is doubtful (misaligned, none), what the header's count leaves
+// after the sure blocks, its slots of zeros and its copies of rows (a deletion leaves
+// deleted rows and copies behind a block's last record). A fault found (a cut, a block
+// of zeros, a count gone) never stands for another: where the header's count cannot
+// confirm the counts, the records a count too high or too low may reach are doubts. A
+// copy a deletion left behind a row in its own block never wins over the row's current
+// slot; of two copies of a row in two blocks the one of a block of sure count, then the
+// one the chain reaches, then the later one is kept, but of two in sure blocks of the
+// chain the one a count one too high may reach is the suspect. Every record left out is
+// in DeFORA, each doubt named in Dano with its block and its record number (a few, the
+// others counted; LinhasSEMcerteza counts them). The file is never changed, and a chain
+// of blocks in a loop ends the reading. Progresso is told now and then how many of the
 // records found were read (a long file in two halves: its blocks, then its values), and
-// once at the end. False, with the reason in Erro, when the file cannot be read at all.
+// once at the end. False, with the reason in Erro (every cause found, joined by "; "),
+// when the file cannot be read at all.
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
                        const std::function<bool(const QString& Coluna)>& LerCOLUNA = {},
                        const ProgressoPARADOX& Progresso = {});

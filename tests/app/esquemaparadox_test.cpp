@@ -310,7 +310,12 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
       {"fCirculo", -1, 4, 0, 1, 35, "O  BLOCO  4  APONTA  DE  VOLTA  PARA  O  BLOCO  1"},
       {"fMUSICAs", -1, 2, 4, 0x7000, 35, "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
       // The cut may hide a count too high: the last records the blocks count are doubts.
-      {"fFora", 0, 0, 0, 0, 20,
+      {"fFora",
+       0,
+       0,
+       0,
+       0,
+       20,
        "O  ARQUIVO  TERMINA  ANTES  DO  BLOCO  3  ;  4  REGISTROS  DO  FIM  DA  CONTA  DOS  BLOCOS  1  E  2  FICARAM  "
        "DE  FORA  SEM  CERTEZA:  9  E  10  DO  BLOCO  1  E  19  E  20  DO  BLOCO  2",
        {9, 10, 19, 20}},
@@ -320,7 +325,9 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
   const auto aviso = [&](const QString& arquivo, const QString& causa, int linhas, int lidas, const QString& tabela,
                          int duvidas = 0) {
     return QStringLiteral("O  ARQUIVO  ") + arquivo +
-           QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS").arg(linhas).arg(lidas) +
+           QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS")
+               .arg(linhas)
+               .arg(lidas) +
            (duvidas > 0 ? QStringLiteral(",  %1  FICARAM  DE  FORA  SEM  CERTEZA").arg(duvidas) : QString()) +
            QStringLiteral("  ...  A  TABELA  ") + tabela +
            QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(lidas) +
@@ -601,18 +608,19 @@ TEST_F(EsquemaPARADOX, TheDamagedFileBoxShowsItsCountsFirstAndAJudgementBesideCo
             QStringList{"300|300|300"});
   const QStringList avisos = rTextosCAIXAS(boxes);
   ASSERT_EQ(avisos.size(), 2);
-  EXPECT_EQ(avisos[0],
-            QStringLiteral("O  ARQUIVO  ") + julgado +
-                QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  28  LINHAS  E  16  PUDERAM  SER  "
-                               "LIDAS,  13  FICARAM  DE  FORA  SEM  CERTEZA  ...  A  TABELA  fJulgado  FICOU  COM  "
-                               "AS  16  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  "
-                               "ESTÃO  LISTADOS  EM  ") +
-                pasta +
-                QStringLiteral("fJulgado_FORA.TXT ..  O  QUE  SE  ACHOU :  OS  BLOCOS  GUARDAM  8  REGISTROS  A  "
-                               "MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  4  REGISTROS  DO  FIM  DA  CONTA  DOS  BLOCOS  1  "
-                               "E  2  FICARAM  DE  FORA  SEM  CERTEZA:  9  E  10  DO  BLOCO  1  E  19  E  20  DO  BLOCO  "
-                               "2  ;  O  BLOCO  3  DIZ  ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  "
-                               "SEM  CERTEZA:  21  E  23  A  30"));
+  EXPECT_EQ(
+      avisos[0],
+      QStringLiteral("O  ARQUIVO  ") + julgado +
+          QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  28  LINHAS  E  16  PUDERAM  SER  "
+                         "LIDAS,  13  FICARAM  DE  FORA  SEM  CERTEZA  ...  A  TABELA  fJulgado  FICOU  COM  "
+                         "AS  16  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  "
+                         "ESTÃO  LISTADOS  EM  ") +
+          pasta +
+          QStringLiteral("fJulgado_FORA.TXT ..  O  QUE  SE  ACHOU :  OS  BLOCOS  GUARDAM  8  REGISTROS  A  "
+                         "MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  4  REGISTROS  DO  FIM  DA  CONTA  DOS  BLOCOS  1  "
+                         "E  2  FICARAM  DE  FORA  SEM  CERTEZA:  9  E  10  DO  BLOCO  1  E  19  E  20  DO  BLOCO  "
+                         "2  ;  O  BLOCO  3  DIZ  ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  "
+                         "SEM  CERTEZA:  21  E  23  A  30"));
   // The long box: longer than its text area, its counts and the table's fate within it.
   const QString contas = QStringLiteral("O  ARQUIVO  ") + longo +
                          QStringLiteral(
@@ -684,8 +692,8 @@ TEST_F(EsquemaPARADOX, ARefusedFileSaysWhyInTheBox) {
   QByteArray bytes = f.readAll();
   const qsizetype campos = bytes.indexOf(QByteArray::fromHex("16040404013c"));  // the fields' kinds and sizes
   ASSERT_GT(campos, 0);
-  bytes[0] = char(70);                // the record size, 68 before
-  bytes[campos + 5] = char(62);       // RAZ_SOCIAL's size, 60 before
+  bytes[0] = char(70);           // the record size, 68 before
+  bytes[campos + 5] = char(62);  // RAZ_SOCIAL's size, 60 before
   ASSERT_TRUE(f.seek(0) && f.write(bytes) == bytes.size());
   f.close();
   partida({declaracao(QStringLiteral("fCliente"), cliente)});
@@ -711,9 +719,9 @@ TEST_F(EsquemaPARADOX, EveryRecordLeftOutIsListedBesideTheFileAndInTheLogAndTheB
   // Blocks of 1 KB, 14 records of 72 bytes each: 2,000 rows in 143 blocks.
   QList<QVariantList> clientes;
   for (int i = 1; i <= 2000; ++i) clientes << QVariantList{i, 100 + i, QStringLiteral("CLIENTE %1").arg(i)};
-  ASSERT_TRUE(rGravarPXteste(arquivo,
-                             {{"NumREGISTRO", pxfAutoInc, 4}, {"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 64}},
-                             clientes, nullptr, false, 1));
+  ASSERT_TRUE(rGravarPXteste(
+      arquivo, {{"NumREGISTRO", pxfAutoInc, 4}, {"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 64}}, clientes,
+      nullptr, false, 1));
   const FormaPXteste forma = rFormaPXteste(arquivo);
   ASSERT_EQ(forma.PorBLOCO, 14);
   // Row 70, block 5's last, deleted; block 5 then counting it again.
@@ -749,8 +757,8 @@ TEST_F(EsquemaPARADOX, EveryRecordLeftOutIsListedBesideTheFileAndInTheLogAndTheB
   }
   const QStringList avisos = rTextosCAIXAS(boxes);
   ASSERT_EQ(avisos.size(), 1);
-  EXPECT_TRUE(avisos[0].contains(QStringLiteral("OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  EM  ") + pasta +
-                                 QStringLiteral("fCliente_FORA.TXT")))
+  EXPECT_TRUE(avisos[0].contains(QStringLiteral("OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  EM  ") +
+                                 pasta + QStringLiteral("fCliente_FORA.TXT")))
       << avisos[0].toStdString();
   // The box shows its text whole: scrolled down, its last characters in view.
   ASSERT_TRUE(frmMenBIG4);
@@ -763,7 +771,8 @@ TEST_F(EsquemaPARADOX, EveryRecordLeftOutIsListedBesideTheFileAndInTheLogAndTheB
   rolagem->setValue(rolagem->maximum());
   QCoreApplication::processEvents();
   const QPlainTextEdit* memo = frmMenBIG4->Memo;
-  const int fim = memo->cursorForPosition(QPoint(memo->viewport()->width() - 1, memo->viewport()->height() - 1)).position();
+  const int fim =
+      memo->cursorForPosition(QPoint(memo->viewport()->width() - 1, memo->viewport()->height() - 1)).position();
   EXPECT_GE(fim, memo->toPlainText().size() - 40);
   frmMenBIG4->hide();
 }

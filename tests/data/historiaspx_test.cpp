@@ -143,8 +143,8 @@ bool TabelaGERADA::criar(QString& Erro) {
   if (comMEMO_) campos_ << CampoPXteste{"OBS", pxfMemoBLOb, memo_};
   qint64 tamanho = 0;
   for (const CampoPXteste& c : campos_) tamanho += c.Tamanho;
-  static const char* Preenche[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10",
-                                   "P11", "P12", "P13", "P14", "P15", "P16"};
+  static const char* Preenche[] = {"P1", "P2",  "P3",  "P4",  "P5",  "P6",  "P7",  "P8",
+                                   "P9", "P10", "P11", "P12", "P13", "P14", "P15", "P16"};
   for (int i = 0; tamanho < alvo && i < 16; ++i) {
     const int t = int(std::min<qint64>(alvo - tamanho, 250));
     campos_ << CampoPXteste{Preenche[i], pxfAlpha, t};
@@ -492,155 +492,162 @@ void TabelaGERADA::danificar() {
   // (changed too, or older) gives; room the header's count leaves a block whose count is
   // gone. No reading can tell such a file from one whose history left it so.
   for (int tentativa = 0;; ++tentativa) {
-  b = original;
-  indice = indiceORIGINAL;
-  entradas = entradasORIGINAIS;
-  danos_.clear();
-  zerados_.clear();
-  corte_ = -1;
-  recusavel_ = false;
-  QHash<qint64, qint64> novas;  // a block's count changed: to a whole count, or -1
-  qint64 mudouCABECALHO = 0;
-  const int quantos = sorte(1, 3);
-  for (int d = 0; d < quantos; ++d) {
-    QStringList tipos = {"conta", "conta", "conta", "cabecalho", "elo", "livres", "tamanhos", "corte", "zeros"};
-    if (!entradas.isEmpty()) tipos << "pxconta" << "pxconta" << "pxbloco" << "pxidade";
-    const QString tipo = tipos[sorte(0, int(tipos.size()) - 1)];
-    if (tipo == QLatin1String("conta") && !bs.isEmpty()) {
-      const Bloco& x = bs[sorte(0, int(bs.size()) - 1)];
-      const qint64 c = x.Linhas.size();
-      const int o = sorte(1, 9);
-      qint64 novo = 0;
-      QString como;
-      if (o <= 2) {
-        novo = (c + o - 1) * registro_;
-        como = QStringLiteral("+%1").arg(o);
-      } else if (o <= 4 && c >= 2) {
-        novo = (c - (o - 2) - 1) * registro_;
-        como = QStringLiteral("-%1").arg(o - 2);
-      } else if (o == 5) {
-        novo = -1234;
-        como = QStringLiteral("-1234");
-      } else if (o == 6) {
-        novo = -registro_;
-        como = QStringLiteral("vazio");
-      } else if (o == 7) {
-        novo = (c - 1) * registro_ + 5;
-        como = QStringLiteral("torto");
-      } else if (o == 8) {
-        novo = 0x7000;
-        como = QStringLiteral("além do bloco");
-      } else {
-        novo = (c + 1) * registro_;
-        como = QStringLiteral("+2");
+    b = original;
+    indice = indiceORIGINAL;
+    entradas = entradasORIGINAIS;
+    danos_.clear();
+    zerados_.clear();
+    corte_ = -1;
+    recusavel_ = false;
+    QHash<qint64, qint64> novas;  // a block's count changed: to a whole count, or -1
+    qint64 mudouCABECALHO = 0;
+    const int quantos = sorte(1, 3);
+    for (int d = 0; d < quantos; ++d) {
+      QStringList tipos = {"conta", "conta", "conta", "cabecalho", "elo", "livres", "tamanhos", "corte", "zeros"};
+      if (!entradas.isEmpty())
+        tipos << "pxconta"
+              << "pxconta"
+              << "pxbloco"
+              << "pxidade";
+      const QString tipo = tipos[sorte(0, int(tipos.size()) - 1)];
+      if (tipo == QLatin1String("conta") && !bs.isEmpty()) {
+        const Bloco& x = bs[sorte(0, int(bs.size()) - 1)];
+        const qint64 c = x.Linhas.size();
+        const int o = sorte(1, 9);
+        qint64 novo = 0;
+        QString como;
+        if (o <= 2) {
+          novo = (c + o - 1) * registro_;
+          como = QStringLiteral("+%1").arg(o);
+        } else if (o <= 4 && c >= 2) {
+          novo = (c - (o - 2) - 1) * registro_;
+          como = QStringLiteral("-%1").arg(o - 2);
+        } else if (o == 5) {
+          novo = -1234;
+          como = QStringLiteral("-1234");
+        } else if (o == 6) {
+          novo = -registro_;
+          como = QStringLiteral("vazio");
+        } else if (o == 7) {
+          novo = (c - 1) * registro_ + 5;
+          como = QStringLiteral("torto");
+        } else if (o == 8) {
+          novo = 0x7000;
+          como = QStringLiteral("além do bloco");
+        } else {
+          novo = (c + 1) * registro_;
+          como = QStringLiteral("+2");
+        }
+        if (como.isEmpty()) continue;
+        por(x.Inicio + 4, palavra(novo));
+        novas[x.Numero] =
+            novo >= -registro_ && novo % registro_ == 0 && novo / registro_ < porBLOCO_ ? novo / registro_ + 1 : -1;
+        dano(tipo, QStringLiteral("bloco %1 (%2 registros) %3").arg(x.Numero).arg(c).arg(como));
+      } else if (tipo == QLatin1String("cabecalho")) {
+        const qint64 h = qint64(quint8(b[6]) | quint8(b[7]) << 8 | quint8(b[8]) << 16 | quint8(b[9]) << 24);
+        const int o = sorte(1, 5);
+        const qint64 novo = o == 1   ? h + 1
+                            : o == 2 ? h - 1
+                            : o == 3 ? h + 2
+                            : o == 4 ? h - 2
+                                     : sorte(0, int(2 * h + 2));
+        if (novo == h) continue;
+        por(6, rNumeroPXteste(novo, 4));
+        mudouCABECALHO = novo - h;
+        dano(tipo, QStringLiteral("%1 em vez de %2").arg(novo).arg(h));
+      } else if (tipo == QLatin1String("elo") && nBLOCOS >= 2) {
+        const qint64 x = umBLOCO();
+        const int o = sorte(1, 6);
+        const bool anterior = o == 6;
+        const qint64 novo = o == 1 ? x : o == 2 ? 200 : o == 3 ? 0 : umBLOCO();
+        por(inicioDO(x) + (anterior ? 2 : 0), palavra(novo));
+        dano(tipo, QStringLiteral("%1 do bloco %2 para %3").arg(anterior ? "anterior" : "próximo").arg(x).arg(novo));
+      } else if (tipo == QLatin1String("livres")) {
+        const qint64 x = umBLOCO();
+        por(0x4D, palavra(x));
+        dano(tipo, QStringLiteral("bloco %1").arg(x));
+      } else if (tipo == QLatin1String("tamanhos")) {
+        const int o = sorte(1, 3);
+        if (o == 1) {
+          // The record size and its last field's size two bytes over: they agree, the
+          // blocks do not.
+          // The header's field descriptions: a kind and a size byte each.
+          QByteArray descricoes;
+          for (const CampoPXteste& c : campos_) descricoes += QByteArray(1, c.Tipo) + QByteArray(1, char(c.Tamanho));
+          const qint64 campos = b.indexOf(descricoes);
+          if (campos < 0 || campos_.last().Tamanho > 250) continue;
+          por(0, palavra(registro_ + 2));
+          por(campos + descricoes.size() - 1, QByteArray(1, char(campos_.last().Tamanho + 2)));
+          recusavel_ = true;
+          dano(tipo, QStringLiteral("registro e último campo +2"));
+        } else if (o == 2) {
+          static const int Outros[] = {1, 2, 4, 8, 16, 32};
+          const int kb = Outros[sorte(0, 5)];
+          if (kb == kb_) continue;
+          por(5, QByteArray(1, char(kb)));
+          dano(tipo, QStringLiteral("bloco de %1 KB").arg(kb));
+        } else {
+          por(0, palavra(registro_ + sorte(1, 3) * (chance(50) ? 1 : -1)));
+          dano(tipo, QStringLiteral("tamanho do registro"));
+        }
+      } else if (tipo == QLatin1String("corte")) {
+        const qint64 em = cabecalho_ + qint64(rng_.bounded(quint64(std::max<qint64>(1, b.size() - cabecalho_))));
+        if (corte_ >= 0 && corte_ <= em) continue;
+        corte_ = em;
+        dano(tipo, QStringLiteral("em %1 de %2").arg(em).arg(b.size()));
+      } else if (tipo == QLatin1String("zeros")) {
+        const qint64 x = umBLOCO();
+        por(inicioDO(x), QByteArray(tamanho, '\0'));
+        zerados_ << std::pair{inicioDO(x), inicioDO(x) + tamanho};
+        dano(tipo, QStringLiteral("bloco %1").arg(x));
+      } else if (tipo == QLatin1String("pxconta")) {
+        const qint64 e = entradas[sorte(0, int(entradas.size()) - 1)];
+        short atual = 0;
+        PX_get_data_short(cod, indice.data() + e + chavePX + 2, 2, &atual);
+        const int o = sorte(1, 5);
+        const qint64 novo = o == 1 ? atual + 1 : o == 2 ? atual - 1 : o == 3 ? atual + 2 : o == 4 ? 0 : sorte(0, 60);
+        if (novo == atual) continue;
+        indice.replace(e + chavePX + 2, 2, curta(novo));
+        dano(tipo, QStringLiteral("%1 em vez de %2").arg(novo).arg(atual));
+      } else if (tipo == QLatin1String("pxbloco")) {
+        const qint64 e = entradas[sorte(0, int(entradas.size()) - 1)];
+        short atual = 0;
+        PX_get_data_short(cod, indice.data() + e + chavePX, 2, &atual);
+        const qint64 novo = chance(30) ? 300 : umBLOCO();
+        if (novo == atual) continue;
+        indice.replace(e + chavePX, 2, curta(novo));
+        dano(tipo, QStringLiteral("bloco %1 em vez de %2").arg(novo).arg(atual));
+      } else if (tipo == QLatin1String("pxidade")) {
+        QFile v(pasta_ + QStringLiteral("/velho.PX"));
+        if (!v.open(QIODevice::ReadOnly)) continue;
+        const QByteArray velho = v.readAll();
+        if (velho == indice) continue;
+        indice = velho;
+        entradas.clear();
+        dano(tipo, QStringLiteral("índice de antes"));
       }
-      if (como.isEmpty()) continue;
-      por(x.Inicio + 4, palavra(novo));
-      novas[x.Numero] = novo >= -registro_ && novo % registro_ == 0 && novo / registro_ < porBLOCO_
-                            ? novo / registro_ + 1
-                            : -1;
-      dano(tipo, QStringLiteral("bloco %1 (%2 registros) %3").arg(x.Numero).arg(c).arg(como));
-    } else if (tipo == QLatin1String("cabecalho")) {
-      const qint64 h = qint64(quint8(b[6]) | quint8(b[7]) << 8 | quint8(b[8]) << 16 | quint8(b[9]) << 24);
-      const int o = sorte(1, 5);
-      const qint64 novo = o == 1 ? h + 1 : o == 2 ? h - 1 : o == 3 ? h + 2 : o == 4 ? h - 2 : sorte(0, int(2 * h + 2));
-      if (novo == h) continue;
-      por(6, rNumeroPXteste(novo, 4));
-      mudouCABECALHO = novo - h;
-      dano(tipo, QStringLiteral("%1 em vez de %2").arg(novo).arg(h));
-    } else if (tipo == QLatin1String("elo") && nBLOCOS >= 2) {
-      const qint64 x = umBLOCO();
-      const int o = sorte(1, 6);
-      const bool anterior = o == 6;
-      const qint64 novo = o == 1 ? x : o == 2 ? 200 : o == 3 ? 0 : umBLOCO();
-      por(inicioDO(x) + (anterior ? 2 : 0), palavra(novo));
-      dano(tipo, QStringLiteral("%1 do bloco %2 para %3").arg(anterior ? "anterior" : "próximo").arg(x).arg(novo));
-    } else if (tipo == QLatin1String("livres")) {
-      const qint64 x = umBLOCO();
-      por(0x4D, palavra(x));
-      dano(tipo, QStringLiteral("bloco %1").arg(x));
-    } else if (tipo == QLatin1String("tamanhos")) {
-      const int o = sorte(1, 3);
-      if (o == 1) {
-        // The record size and its last field's size two bytes over: they agree, the
-        // blocks do not.
-        // The header's field descriptions: a kind and a size byte each.
-        QByteArray descricoes;
-        for (const CampoPXteste& c : campos_) descricoes += QByteArray(1, c.Tipo) + QByteArray(1, char(c.Tamanho));
-        const qint64 campos = b.indexOf(descricoes);
-        if (campos < 0 || campos_.last().Tamanho > 250) continue;
-        por(0, palavra(registro_ + 2));
-        por(campos + descricoes.size() - 1, QByteArray(1, char(campos_.last().Tamanho + 2)));
-        recusavel_ = true;
-        dano(tipo, QStringLiteral("registro e último campo +2"));
-      } else if (o == 2) {
-        static const int Outros[] = {1, 2, 4, 8, 16, 32};
-        const int kb = Outros[sorte(0, 5)];
-        if (kb == kb_) continue;
-        por(5, QByteArray(1, char(kb)));
-        dano(tipo, QStringLiteral("bloco de %1 KB").arg(kb));
-      } else {
-        por(0, palavra(registro_ + sorte(1, 3) * (chance(50) ? 1 : -1)));
-        dano(tipo, QStringLiteral("tamanho do registro"));
-      }
-    } else if (tipo == QLatin1String("corte")) {
-      const qint64 em = cabecalho_ + qint64(rng_.bounded(quint64(std::max<qint64>(1, b.size() - cabecalho_))));
-      if (corte_ >= 0 && corte_ <= em) continue;
-      corte_ = em;
-      dano(tipo, QStringLiteral("em %1 de %2").arg(em).arg(b.size()));
-    } else if (tipo == QLatin1String("zeros")) {
-      const qint64 x = umBLOCO();
-      por(inicioDO(x), QByteArray(tamanho, '\0'));
-      zerados_ << std::pair{inicioDO(x), inicioDO(x) + tamanho};
-      dano(tipo, QStringLiteral("bloco %1").arg(x));
-    } else if (tipo == QLatin1String("pxconta")) {
-      const qint64 e = entradas[sorte(0, int(entradas.size()) - 1)];
-      short atual = 0;
-      PX_get_data_short(cod, indice.data() + e + chavePX + 2, 2, &atual);
-      const int o = sorte(1, 5);
-      const qint64 novo = o == 1 ? atual + 1 : o == 2 ? atual - 1 : o == 3 ? atual + 2 : o == 4 ? 0 : sorte(0, 60);
-      if (novo == atual) continue;
-      indice.replace(e + chavePX + 2, 2, curta(novo));
-      dano(tipo, QStringLiteral("%1 em vez de %2").arg(novo).arg(atual));
-    } else if (tipo == QLatin1String("pxbloco")) {
-      const qint64 e = entradas[sorte(0, int(entradas.size()) - 1)];
-      short atual = 0;
-      PX_get_data_short(cod, indice.data() + e + chavePX, 2, &atual);
-      const qint64 novo = chance(30) ? 300 : umBLOCO();
-      if (novo == atual) continue;
-      indice.replace(e + chavePX, 2, curta(novo));
-      dano(tipo, QStringLiteral("bloco %1 em vez de %2").arg(novo).arg(atual));
-    } else if (tipo == QLatin1String("pxidade")) {
-      QFile v(pasta_ + QStringLiteral("/velho.PX"));
-      if (!v.open(QIODevice::ReadOnly)) continue;
-      const QByteArray velho = v.readAll();
-      if (velho == indice) continue;
-      indice = velho;
-      entradas.clear();
-      dano(tipo, QStringLiteral("índice de antes"));
     }
-  }
-  qint64 soma = 0;
-  bool silenciosa = false;
-  QHash<qint64, qint64> doINDICE;
-  for (const qint64 e : entradasDE(indice)) doINDICE[contaDO(e + chavePX)] += contaDO(e + chavePX + 2);
-  for (auto i = novas.cbegin(); i != novas.cend(); ++i) {
-    if (*i < 0) continue;
-    qint64 antes = 0;
-    for (const Bloco& x : bs)
-      if (x.Numero == i.key()) antes = x.Linhas.size();
-    soma += *i - antes;
-    // The index giving more (or fewer) records than there are, as the count does.
-    const qint64 indice = doINDICE.value(i.key(), 0);
-    silenciosa = silenciosa || (comINDICE_ && ((*i > antes && indice > antes) || (*i < antes && indice < antes)));
-  }
-  // A block left without a count takes what the header's count leaves it: counts lowered
-  // (or the header's raised) leave it room for records its count once left out.
-  const bool numericas = std::any_of(novas.cbegin(), novas.cend(), [](qint64 v) { return v >= 0; });
-  const bool semCONTA = std::any_of(novas.cbegin(), novas.cend(), [](qint64 v) { return v < 0; });
-  silenciosa = silenciosa || (!comINDICE_ && numericas && soma == mudouCABECALHO) ||
-               (!comINDICE_ && semCONTA && mudouCABECALHO - soma > 0);
-  if (!silenciosa || tentativa >= 30) break;
+    qint64 soma = 0;
+    bool silenciosa = false;
+    QHash<qint64, qint64> doINDICE;
+    for (const qint64 e : entradasDE(indice)) doINDICE[contaDO(e + chavePX)] += contaDO(e + chavePX + 2);
+    for (auto i = novas.cbegin(); i != novas.cend(); ++i) {
+      if (*i < 0) continue;
+      qint64 antes = 0;
+      for (const Bloco& x : bs)
+        if (x.Numero == i.key()) antes = x.Linhas.size();
+      soma += *i - antes;
+      // The index giving more (or fewer) records than there are, as the count does.
+      const qint64 indice = doINDICE.value(i.key(), 0);
+      silenciosa = silenciosa || (comINDICE_ && ((*i > antes && indice > antes) || (*i < antes && indice < antes)));
+    }
+    // A block left without a count takes what the header's count leaves it: counts lowered
+    // (or the header's raised) leave it room for records its count once left out.
+    const bool numericas = std::any_of(novas.cbegin(), novas.cend(), [](qint64 v) { return v >= 0; });
+    const bool semCONTA = std::any_of(novas.cbegin(), novas.cend(), [](qint64 v) { return v < 0; });
+    silenciosa = silenciosa || (!comINDICE_ && numericas && soma == mudouCABECALHO) ||
+                 (!comINDICE_ && semCONTA && mudouCABECALHO - soma > 0);
+    if (!silenciosa || tentativa >= 30) break;
   }
   PX_delete(cod);
   if (corte_ >= 0) b.truncate(corte_);
@@ -684,8 +691,8 @@ JuizoGERADO julgarGERADA(const TabelaGERADA& g, bool Danificada) {
     }
     if (lidas.contains(n)) j.Falhas << QStringLiteral("a linha %1 veio duas vezes").arg(n);
     lidas.insert(n);
-    if ((universal >= 0 && l.value(universal).toString() != v->Universal) ||
-        l.value(texto).toString() != v->Texto || (memo >= 0 && l.value(memo).toString() != v->Memo))
+    if ((universal >= 0 && l.value(universal).toString() != v->Universal) || l.value(texto).toString() != v->Texto ||
+        (memo >= 0 && l.value(memo).toString() != v->Memo))
       j.Falhas << QStringLiteral("a linha %1 veio como \"%2\" em vez de \"%3\"")
                       .arg(n)
                       .arg(l.value(texto).toString())
@@ -773,6 +780,6 @@ TEST(HistoriasPX, GeneratedHistoriesAndDamagesBringNoDeletedRowAndNameEveryLiveR
   std::printf(
       "sementes %u a %u: %lld arquivos (%lld sem história), danos: %s; %lld recusados, %lld registros de fora sem "
       "certeza, %lld listados, %lld linhas perdidas em cortes e zeros; %lld sementes com falhas; %lld ms\n",
-      primeira, primeira + sementes - 1, arquivos, semHISTORIA, qPrintable(tipos.join(QStringLiteral(", "))),
-      recusadas, duvidas, deFORA, perdidas, falhas, qint64(relogio.elapsed()));
+      primeira, primeira + sementes - 1, arquivos, semHISTORIA, qPrintable(tipos.join(QStringLiteral(", "))), recusadas,
+      duvidas, deFORA, perdidas, falhas, qint64(relogio.elapsed()));
 }

@@ -92,8 +92,8 @@ QStringList linhasLIDAS(const TabelaPARADOX& t) {
   for (const QString& c : Causas)
     if (!aviso.contains(c)) falhas << QStringLiteral("não diz \"%1\"").arg(c);
   if (falhas.isEmpty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << qPrintable(falhas.join(QStringLiteral("\n")) +
-                                                      QStringLiteral("\ndiz: ") + aviso);
+  return ::testing::AssertionFailure() << qPrintable(falhas.join(QStringLiteral("\n")) + QStringLiteral("\ndiz: ") +
+                                                     aviso);
 }
 
 // A box's causes, one by one.
@@ -1040,7 +1040,7 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
     QList<int> Faltam;  // live rows that do not come
     const char* Causa;
     qint64 SemCERTEZA = 0;
-    qint64 Cabecalho = -1;     // the history's count when -1
+    qint64 Cabecalho = -1;  // the history's count when -1
   };
   const Caso casos[] = {
       {"no damage", semFIM, -1, {}, {}, ""},
@@ -1140,11 +1140,10 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
     SCOPED_TRACE(c.Nome);
     const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), caminho("danificado.DB"), c.Tamanho, c.Trocas);
     // A cut or a block of zeros takes its rows with it; any other row missing is listed.
-    const bool destroi = c.Tamanho >= 0 || std::any_of(c.Trocas.cbegin(), c.Trocas.cend(), [&](const auto& t) {
-                           return t.second.size() == forma.Bloco;
-                         });
-    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(destroi ? c.Faltam : QList<int>{}),
-                             causasDE(c.Causa)));
+    const bool destroi = c.Tamanho >= 0 || std::any_of(c.Trocas.cbegin(), c.Trocas.cend(),
+                                                       [&](const auto& t) { return t.second.size() == forma.Bloco; });
+    EXPECT_TRUE(
+        leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(destroi ? c.Faltam : QList<int>{}), causasDE(c.Causa)));
     EXPECT_EQ(l.Cabecalho, c.Cabecalho < 0 ? c.Historia.quantas() : c.Cabecalho);
   }
 }
@@ -1258,11 +1257,11 @@ TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsA
   // difference named beside it; the records it leaves in doubt are listed.
   const LidoPXhistoria l = lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
                                          {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
-  EXPECT_TRUE(leituraJUSTA(
-      l.Tabela, l.Linhas, historia.vivas(),
-      {"O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544",
-       "OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
-       "O  BLOCO  10  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  91  A  100"}));
+  EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, historia.vivas(),
+                           {"O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544",
+                            "OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
+                            "O  BLOCO  10  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  "
+                            "CERTEZA:  91  A  100"}));
 }
 
 // Histories made through pxlib's own delete, update and insert, then damaged where the
@@ -1521,8 +1520,8 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
       EXPECT_TRUE(l.Linhas.isEmpty());
       continue;
     }
-    const bool destroi = std::any_of(c.Trocas.cbegin(), c.Trocas.cend(),
-                                     [&](const auto& t) { return t.second.size() == forma.Bloco; });
+    const bool destroi =
+        std::any_of(c.Trocas.cbegin(), c.Trocas.cend(), [&](const auto& t) { return t.second.size() == forma.Bloco; });
     EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(destroi ? c.Faltam : QList<int>{}), c.Diz));
     if (c.Diz.isEmpty()) {
       EXPECT_EQ(l.Causa, QString());
@@ -1647,16 +1646,19 @@ TEST(TabelaPARADOXtest, NoClueSettlesAnotherAndEveryRecordInDoubtIsListed) {
   // Without keys, blocks of 1 to 8 KB, with a universal key and without: block 6 holds 51
   // and 53 to 58, then the deleted 59 and 60 in its slots.
   std::map<int, HistoriaPX> semCHAVE;
-  for (const auto& [kb, universal] : {std::pair{1, true}, std::pair{2, false}, std::pair{4, true}, std::pair{8, false}}) {
-    HistoriaPX& h = semCHAVE.try_emplace(kb, caminho(QStringLiteral("semchave%1.DB").arg(kb)), 120, false, universal, kb)
-                        .first->second;
+  for (const auto& [kb, universal] :
+       {std::pair{1, true}, std::pair{2, false}, std::pair{4, true}, std::pair{8, false}}) {
+    HistoriaPX& h =
+        semCHAVE.try_emplace(kb, caminho(QStringLiteral("semchave%1.DB").arg(kb)), 120, false, universal, kb)
+            .first->second;
     h.apagar({52}).esvaziar(60, 59).apagar({25});
     ASSERT_TRUE(h.ok()) << kb;
     ASSERT_EQ(rFormaPXteste(h.arquivo()).PorBLOCO, 10) << kb;
   }
   const auto conta = [&](const HistoriaPX& h, qint64 bloco, qint64 registros) {
     const FormaPXteste f = rFormaPXteste(h.arquivo());
-    return std::pair{f.InicioDObloco(bloco) + 4, rNumeroPXteste(registros < 0 ? registros : (registros - 1) * f.Registro, 2)};
+    return std::pair{f.InicioDObloco(bloco) + 4,
+                     rNumeroPXteste(registros < 0 ? registros : (registros - 1) * f.Registro, 2)};
   };
   const auto zerado = [&](const HistoriaPX& h, qint64 bloco) {
     const FormaPXteste f = rFormaPXteste(h.arquivo());
@@ -1697,11 +1699,11 @@ TEST(TabelaPARADOXtest, NoClueSettlesAnotherAndEveryRecordInDoubtIsListed) {
     const char* Nome;
     const HistoriaPX& Historia;
     QList<std::pair<qint64, QByteArray>> Trocas;
-    qint64 Tamanho = -1;             // cut to, or -1
-    QString Indice = {};             // the index beside the table, when not its own (or none)
-    QStringList Diz = {};            // what the box says, among other things
-    QList<int> Perdidas = {};        // live rows a cut or a block of zeros took
-    QStringList NaoDIZ = {};         // what the box must not say
+    qint64 Tamanho = -1;       // cut to, or -1
+    QString Indice = {};       // the index beside the table, when not its own (or none)
+    QStringList Diz = {};      // what the box says, among other things
+    QList<int> Perdidas = {};  // live rows a cut or a block of zeros took
+    QStringList NaoDIZ = {};   // what the box must not say
   };
   const HistoriaPX& kb1 = semCHAVE.at(1);
   const HistoriaPX& kb2 = semCHAVE.at(2);
@@ -1709,45 +1711,100 @@ TEST(TabelaPARADOXtest, NoClueSettlesAnotherAndEveryRecordInDoubtIsListed) {
   const HistoriaPX& kb8 = semCHAVE.at(8);
   const Caso casos[] = {
       // 1: an index that is not the table's as it stands, its counts adding up to the header's.
-      {"an index older than the table", atual, {}, -1, caminho(QStringLiteral("velho.PX")),
-       {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {}, {"VALEU"}},
-      {"an index with two counts changed the opposite way", atual, {}, -1, maisMENOS,
-       {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {}, {"VALEU"}},
-      {"an index with two entries' counts swapped", atual, {}, -1, trocadas, {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {},
+      {"an index older than the table",
+       atual,
+       {},
+       -1,
+       caminho(QStringLiteral("velho.PX")),
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
        {"VALEU"}},
-      {"another table's index of as many rows", atual, {}, -1, caminho(QStringLiteral("outra.PX")),
-       {"E  O  ÍNDICE  DA  TABELA  DÁ"}, {}, {"VALEU"}},
+      {"an index with two counts changed the opposite way",
+       atual,
+       {},
+       -1,
+       maisMENOS,
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
+       {"VALEU"}},
+      {"an index with two entries' counts swapped",
+       atual,
+       {},
+       -1,
+       trocadas,
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
+       {"VALEU"}},
+      {"another table's index of as many rows",
+       atual,
+       {},
+       -1,
+       caminho(QStringLiteral("outra.PX")),
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
+       {"VALEU"}},
       {"the table without an index", atual, {}, -1, QStringLiteral("-")},
       // 2: the header's count and a block's wrong alike, the index right.
-      {"the header and a count one too high over a deleted row, the index right", indexada,
-       {conta(indexada, 6, 9), cabecalho(indexada.quantas() + 1)}, -1, QString(),
+      {"the header and a count one too high over a deleted row, the index right",
+       indexada,
+       {conta(indexada, 6, 9), cabecalho(indexada.quantas() + 1)},
+       -1,
+       QString(),
        {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  1  REGISTRO  DO  BLOCO  6  "
         "FICOU  DE  FORA  SEM  CERTEZA:  60"}},
-      {"the header and a count one too low, the index right", indexada,
-       {conta(indexada, 7, 9), cabecalho(indexada.quantas() - 1)}, -1, QString(),
+      {"the header and a count one too low, the index right",
+       indexada,
+       {conta(indexada, 7, 9), cabecalho(indexada.quantas() - 1)},
+       -1,
+       QString(),
        {"O  BLOCO  7  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  1  REGISTRO  DO  BLOCO  7  "
         "FICOU  DE  FORA  SEM  CERTEZA:  70"}},
       // 3: a count too high over the deleted 59 (and 60) beside another fault.
       {"1 KB: a count two too high beside a count one too low", kb1, {conta(kb1, 6, 9), conta(kb1, 3, 8)}},
       {"2 KB: a count one too high beside a count two too low", kb2, {conta(kb2, 6, 8), conta(kb2, 4, 8)}},
-      {"4 KB: a count two too high beside a cut", kb4, {conta(kb4, 6, 9)}, dentroDO(kb4, 11), QString(),
-       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  11"}, {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
-                                                         116, 117, 118, 119, 120}},
-      {"8 KB: a count one too high beside a block of zeros", kb8, {conta(kb8, 6, 8), zerado(kb8, 9)}, -1, QString(),
-       {"O  BLOCO  9  SÓ  TEM  ZEROS"}, {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}},
-      {"1 KB: a count two too high beside a count of -1234", kb1, {conta(kb1, 6, 9), conta(kb1, 4, -1234)}, -1,
-       QString(), {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
-      {"2 KB: a count one too high beside a count of -1234", kb2, {conta(kb2, 6, 8), conta(kb2, 4, -1234)}, -1,
-       QString(), {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
+      {"4 KB: a count two too high beside a cut",
+       kb4,
+       {conta(kb4, 6, 9)},
+       dentroDO(kb4, 11),
+       QString(),
+       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  11"},
+       {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120}},
+      {"8 KB: a count one too high beside a block of zeros",
+       kb8,
+       {conta(kb8, 6, 8), zerado(kb8, 9)},
+       -1,
+       QString(),
+       {"O  BLOCO  9  SÓ  TEM  ZEROS"},
+       {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}},
+      {"1 KB: a count two too high beside a count of -1234",
+       kb1,
+       {conta(kb1, 6, 9), conta(kb1, 4, -1234)},
+       -1,
+       QString(),
+       {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
+      {"2 KB: a count one too high beside a count of -1234",
+       kb2,
+       {conta(kb2, 6, 8), conta(kb2, 4, -1234)},
+       -1,
+       QString(),
+       {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
       // 4: a count one too low beside a cut.
-      {"8 KB: a count one too low beside a cut", kb8, {conta(kb8, 7, 9)}, dentroDO(kb8, 11), QString(),
+      {"8 KB: a count one too low beside a cut",
+       kb8,
+       {conta(kb8, 7, 9)},
+       dentroDO(kb8, 11),
+       QString(),
        {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  11", "70"},
        {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120}},
       // 5: a file cut short beside its right index.
-      {"a file cut short, its index right", indexada, {}, dentroDO(indexada, 10), QString(),
+      {"a file cut short, its index right",
+       indexada,
+       {},
+       dentroDO(indexada, 10),
+       QString(),
        {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  10"},
-       {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
-        117, 118, 119, 120},
+       {94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107,
+        108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120},
        {"VALEU"}},
   };
   for (const Caso& c : casos) {
