@@ -448,7 +448,8 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
     // record number lies in a record: one as the engine writes it, or not.
     qint64 NumerosBONS = 0, NumerosMAUS = 0;
     double Parte() const { return Bons + Maus == 0 ? 1.0 : double(Bons) / double(Bons + Maus); }
-    qint64 Saldo() const { return Bons - Maus; }
+    // Heads that fit, less those that do not, and offsets of whole records besides.
+    qint64 Saldo() const { return Bons - Maus + Cabem; }
   };
   const auto encadeados = [&](qint64 bloco) {
     Encaixe e;
