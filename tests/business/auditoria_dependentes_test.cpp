@@ -356,29 +356,33 @@ void rUsuarioRITA(BancoDECLARADO& B) {
                      {"ALTERACAO", "S"}});
 }
 
-// Receivable schedule 2 (day 10 from 01/03/2018, two months more) with the receivables it
-// generated before their due date was written as their origin.
-void rProgramacaoRECEBER2(BancoDECLARADO& B) {
-  rLinhaAUDITORIA(B, "fProgREC",
-                  {{"IDENTIFICADORUNIVERSAL", "PR2"},
-                   {"NUM_PROGRAMACAO", 2},
-                   {"DESCRICAO", "ALUGUEL GALPAO"},
-                   {"NUM_CLIENTE", 7},
-                   {"RAZ_SOCIAL", "FESTAS LTDA"},
-                   {"VALOR", 100.0},
-                   {"DIAMES1", "10"},
-                   {"QTDMESES", 2},
-                   {"GRUPO", "G1"}});
-  for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10), QDate(2018, 5, 10)})
-    rLinhaAUDITORIA(B, "fReceber",
-                    {{"IDENTIFICADORUNIVERSAL", "R" + d.toString(Qt::ISODate)},
-                     {"NUM_PROGRAMACAO", 2},
-                     {"RAZ_SOCIAL", "FESTAS LTDA"},
+// A payable schedule 1 (supplier LOCA SOM) or receivable schedule 2 (client 7), day 10
+// from 01/03/2018 and Meses months more, with the rows it generated for those due dates
+// before their due date was written as their origin.
+void rProgramacaoGERADA(BancoDECLARADO& B, bool Pagar, int Meses, const QList<QDate>& Datas) {
+  const QVariant numero = Pagar ? 1 : 2;
+  const QString razao = Pagar ? QStringLiteral("LOCA SOM") : QStringLiteral("FESTAS LTDA");
+  QVariantMap programacao{{"IDENTIFICADORUNIVERSAL", Pagar ? "PP1" : "PR2"},
+                          {"NUM_PROGRAMACAO", numero},
+                          {"DESCRICAO", Pagar ? "ALUGUEL" : "ALUGUEL GALPAO"},
+                          {"RAZ_SOCIAL", razao},
+                          {"VALOR", 100.0},
+                          {"DIAMES1", "10"},
+                          {"QTDMESES", Meses},
+                          {"GRUPO", "G1"}};
+  if (!Pagar) programacao.insert("NUM_CLIENTE", 7);
+  rLinhaAUDITORIA(B, Pagar ? "fProgPAG" : "fProgREC", programacao);
+  for (const QDate& d : Datas)
+    rLinhaAUDITORIA(B, Pagar ? "fPagar" : "fReceber",
+                    {{"IDENTIFICADORUNIVERSAL", (Pagar ? "G" : "R") + d.toString(Qt::ISODate)},
+                     {"NUM_PROGRAMACAO", numero},
+                     {"RAZ_SOCIAL", razao},
                      {"VALOR", 100.0},
                      {"EMISSAO", QDate(2018, 3, 1)},
                      {"VENCIMENTO", d},
                      {"GRUPO", "G1"}});
 }
+const QList<QDate> kTRESmeses{QDate(2018, 3, 10), QDate(2018, 4, 10), QDate(2018, 5, 10)};
 
 // A renumbering through a register's form: the record loaded by its number, its number
 // typed over and saved with the bar's button.
@@ -488,26 +492,7 @@ const QList<RenumeroAUDITORIA>& rRenumeros() {
        "NUM_PROGRAMACAO",
        "1",
        "10",
-       [](BancoDECLARADO& B) {
-         rLinhaAUDITORIA(B, "fProgPAG",
-                         {{"IDENTIFICADORUNIVERSAL", "PP1"},
-                          {"NUM_PROGRAMACAO", 1},
-                          {"DESCRICAO", "ALUGUEL"},
-                          {"RAZ_SOCIAL", "LOCA SOM"},
-                          {"VALOR", 100.0},
-                          {"DIAMES1", "10"},
-                          {"QTDMESES", 2},
-                          {"GRUPO", "G1"}});
-         for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10), QDate(2018, 5, 10)})
-           rLinhaAUDITORIA(B, "fPagar",
-                           {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
-                            {"NUM_PROGRAMACAO", 1},
-                            {"RAZ_SOCIAL", "LOCA SOM"},
-                            {"VALOR", 100.0},
-                            {"EMISSAO", QDate(2018, 3, 1)},
-                            {"VENCIMENTO", d},
-                            {"GRUPO", "G1"}});
-       },
+       [](BancoDECLARADO& B) { rProgramacaoGERADA(B, true, 2, kTRESmeses); },
        {"FPROGPAG"},
        {"^FPAGAR .* IDENTIFICADORORIGEM: <null> -> 'V\\|2018-0[345]-10'$"}},
       // The receivables' twin.
@@ -518,7 +503,7 @@ const QList<RenumeroAUDITORIA>& rRenumeros() {
        "NUM_PROGRAMACAO",
        "2",
        "20",
-       rProgramacaoRECEBER2,
+       [](BancoDECLARADO& B) { rProgramacaoGERADA(B, false, 2, kTRESmeses); },
        {"FPROGREC"},
        {"^FRECEBER .* IDENTIFICADORORIGEM: <null> -> 'V\\|2018-0[345]-10'$"}},
       // The orders' crews carry an outside crew's number.
@@ -602,24 +587,7 @@ namespace {
 // 10/04; the first one then worked on in "CONTAS  a  PAGAR": numbered 70, noted, half of
 // it paid by one sub-payment.
 void rProgramacaoTRABALHADA(BancoDECLARADO& B) {
-  rLinhaAUDITORIA(B, "fProgPAG",
-                  {{"IDENTIFICADORUNIVERSAL", "PP1"},
-                   {"NUM_PROGRAMACAO", 1},
-                   {"DESCRICAO", "ALUGUEL"},
-                   {"RAZ_SOCIAL", "LOCA SOM"},
-                   {"VALOR", 100.0},
-                   {"DIAMES1", "10"},
-                   {"QTDMESES", 1},
-                   {"GRUPO", "G1"}});
-  for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-    rLinhaAUDITORIA(B, "fPagar",
-                    {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
-                     {"NUM_PROGRAMACAO", 1},
-                     {"RAZ_SOCIAL", "LOCA SOM"},
-                     {"VALOR", 100.0},
-                     {"EMISSAO", QDate(2018, 3, 1)},
-                     {"VENCIMENTO", d},
-                     {"GRUPO", "G1"}});
+  rProgramacaoGERADA(B, true, 1, {QDate(2018, 3, 10), QDate(2018, 4, 10)});
   B.sql(
       "UPDATE FPAGAR SET NUM_DESPESA = 70, OBSERVACAO = 'METADE PAGA EM DINHEIRO', PAGO = 'N' "
       "WHERE VENCIMENTO = '2018-03-10'");
@@ -638,25 +606,7 @@ const QStringList kPROGRAMACAOpagar{"Cadastros", "Contas a PAGAR", "Programaçã
 // Receivable schedule 2 (day 10, two months) with the receivables it generated for 10/03
 // and 10/04; the first one then numbered 80 and noted in "CONTAS  a  RECEBER".
 void rProgramacaoRECEBERtrabalhada(BancoDECLARADO& B) {
-  rLinhaAUDITORIA(B, "fProgREC",
-                  {{"IDENTIFICADORUNIVERSAL", "PR2"},
-                   {"NUM_PROGRAMACAO", 2},
-                   {"DESCRICAO", "ALUGUEL GALPAO"},
-                   {"NUM_CLIENTE", 7},
-                   {"RAZ_SOCIAL", "FESTAS LTDA"},
-                   {"VALOR", 100.0},
-                   {"DIAMES1", "10"},
-                   {"QTDMESES", 1},
-                   {"GRUPO", "G1"}});
-  for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-    rLinhaAUDITORIA(B, "fReceber",
-                    {{"IDENTIFICADORUNIVERSAL", "R" + d.toString(Qt::ISODate)},
-                     {"NUM_PROGRAMACAO", 2},
-                     {"RAZ_SOCIAL", "FESTAS LTDA"},
-                     {"VALOR", 100.0},
-                     {"EMISSAO", QDate(2018, 3, 1)},
-                     {"VENCIMENTO", d},
-                     {"GRUPO", "G1"}});
+  rProgramacaoGERADA(B, false, 1, {QDate(2018, 3, 10), QDate(2018, 4, 10)});
   B.sql("UPDATE FRECEBER SET NUM_RECEITA = 80, OBSERVACAO = 'COBRAR NO EVENTO' WHERE VENCIMENTO = '2018-03-10'");
 }
 
