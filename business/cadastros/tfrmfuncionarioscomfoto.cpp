@@ -204,7 +204,8 @@ bool TfrmFUNCIONARIOScomFOTO::rSAVE() {
   else
     valores << dFONE->ME->text() << dCELULAR->ME->text();
   // The person's row in the list: under its universal key, or (written before it carried
-  // one) under its number and the name it was loaded with, which then takes the key.
+  // one) under its number and the name it was loaded with. Such a row takes the key when
+  // the person is renumbered or renamed; a save that changes neither leaves its key alone.
   const QString universal = EpcaBARRA1->slot().IdentificadorUNIVERSAL.trimmed();
   const PendenteTABELA* espelho = rPendenteDE(TipoREGISTRO::Funcionario, e.Tabela);
   if (universal.isEmpty() || !espelho || !fV2) return false;
@@ -216,9 +217,15 @@ bool TfrmFUNCIONARIOScomFOTO::rSAVE() {
     return false;
   fV2->GravacaoOK = true;
   if (!linhas.isEmpty()) {
-    const QString registro = linhas.first().Linha.value(QStringLiteral("NUMREGISTRO"));
-    fV2->rUpdate(ArrayString{QStringLiteral("NUMREGISTRO")}, ArrayString{registro}, e.Tabela, e.Tabela,
-                 ArrayString{QStringLiteral("IdentificadorUNIVERSAL")} + e.Campos, ArrayString{universal} + valores);
+    const LinhaREGISTRO& linha = linhas.first().Linha;
+    ArrayString campos = e.Campos;
+    const bool mudou = !rMesmoVALORchave(numero, NumeroCARREGADO) || !rMesmoVALORchave(dNOME->ME->text(), nome);
+    if (mudou && linha.value(QStringLiteral("IDENTIFICADORUNIVERSAL")).trimmed() != universal) {
+      campos.prepend(QStringLiteral("IdentificadorUNIVERSAL"));
+      valores.prepend(universal);
+    }
+    fV2->rUpdate(ArrayString{QStringLiteral("NUMREGISTRO")}, ArrayString{linha.value(QStringLiteral("NUMREGISTRO"))},
+                 e.Tabela, e.Tabela, campos, valores);
   } else {
     fV2->rInsert(e.Tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), e.Chave} + e.Campos,
                  ArrayString{universal, numero} + valores);
@@ -230,6 +237,7 @@ void TfrmFUNCIONARIOScomFOTO::rPESQ() {
   rLerLINHAregistro(QStringLiteral("fPessoas"), QStringLiteral("NUM_FUNCIONARIO"), dNUM_FUNCIONARIO->ME->text(),
                     {dsgSALARIO->SG, dsgBANCO->SG});
   NomeCARREGADO = dNOME->ME->text();
+  NumeroCARREGADO = dNUM_FUNCIONARIO->ME->text();
 }
 
 void rShowFUNCIONARIOScomFOTO() {
@@ -244,7 +252,10 @@ void rShowFUNCIONARIOScomFOTO() {
                                                QStringLiteral("fEquipe;NUM_FUNCIONARIO=NUM_FUNCIONARIO")};
     f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rSAVE(); });
     f->EpcaBARRA1->ExitPESQm = [f] { f->rPESQ(); };
-    f->EpcaBARRA1->DepoisCLEARm = [f] { f->NomeCARREGADO.clear(); };
+    f->EpcaBARRA1->DepoisCLEARm = [f] {
+      f->NomeCARREGADO.clear();
+      f->NumeroCARREGADO.clear();
+    };
   }
   rMostrarCADASTRO(frmFUNCIONARIOScomFOTO, frmFUNCIONARIOScomFOTO->dNOME);
 }

@@ -40,9 +40,9 @@ public:
   bool rSAVE();
   // After a search: the two lines from the person's row, and the name it was loaded with.
   void rPESQ();
-  // The name of the person loaded (a mirror row written before it carried the person's
-  // universal key is the person's by its number and this name).
-  QString NomeCARREGADO;
+  // The name and number of the person loaded (a mirror row written before it carried the
+  // person's universal key is the person's by its number and this name).
+  QString NomeCARREGADO, NumeroCARREGADO;
 };
 
 extern QPointer<TfrmFUNCIONARIOScomFOTO>& frmFUNCIONARIOScomFOTO;

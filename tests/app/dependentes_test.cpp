@@ -45,6 +45,9 @@ TEST(DependentesREGISTRO, EveryTableAndColumnNamedIsDeclared) {
       for (const ArrayString& lista :
            {p.Campos, p.Numeros, p.Marcas, p.Datas, p.Notas, p.Prefixados, p.LegadoCAMPOs, p.DesempateCAMPOs})
         for (const QString& c : lista) EXPECT_TRUE(temCOLUNA(p.Tabela, c)) << c.toStdString();
+      if (!p.NotasGERADAS.isEmpty()) {
+        EXPECT_TRUE(temCOLUNA(p.Tabela, p.NotasGERADAS)) << p.NotasGERADAS.toStdString();
+      }
       for (const SubLINHAsPENDENTEs& s : p.Sub) {
         ASSERT_EQ(s.Campos.size(), s.DaLINHA.size());
         for (const QString& c : s.Campos)
