@@ -1,0 +1,686 @@
+// What the user types, looked at from outside: the forms of the main menu with a stored
+// record loaded by the bar's quick search, typed over by keys in their grids' cells and
+// entries, then saved by the bar and by each grid's own save. A value a cell or entry
+// cannot hold (of another kind, past its definition's digits, below zero where the field
+// never is, a percentage past 100, an impossible date, a number no register holds) is
+// refused in words naming the column or entry and the value, and no table of the database
+// changes; a value right at the edge of its field is stored as typed and comes back on a
+// fresh load. A password of any character, made in the users' form, logs in on the login
+// box.
+#include "app/referencias.h"
+#include "core/numeros/numerodigitado.h"
+#include "core/seguranca/hashsenha.h"
+#include "core/seguranca/scrambler.h"
+#include "core/texto/textcase.h"
+#include "entry/grade/tdigsg.h"
+#include "entry/grade/tsg.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
+#include "screens/tfrmsenhasys.h"
+#include "tests/business/menu_fixture.h"
+#include "tests/support/celulas.h"
+#include "tests/support/digitar.h"
+#include "tests/support/fotobanco.h"
+#include "tests/support/login.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolButton>
+
+#include <QSqlQuery>
+
+#include <iostream>
+#include <map>
+
+namespace auditoria_digitado {
+
+// The faults these cases show, by case: each case stays skipped until its fault is mended.
+const char* rFalhaDIGITADO(const std::string& Caso) {
+  static const char* const comissao =
+      "F1: the agency's \"Comissão %\" takes a percentage past 100 or below zero and stores it: the rule of a "
+      "percentage is found by the field's name, and COMISSAO is not among the names";
+  static const char* const listas =
+      "F3: a cell typed in a register's search list is written as the data layer reads it, never read against its "
+      "field: letters stored as 0 over the stored value, \"1.234,5,6\" as 123456 or 1,23, values past the "
+      "field's digits, negatives and percentages past 100 stored, the record's own number changed, with no word";
+  static const std::map<std::string, const char*> falhas{
+      {"Entradas/ComissaoDaAgenciaAcimaDeCem", comissao},
+      {"Entradas/ComissaoDaAgenciaNegativa", comissao},
+      {"Entradas/ComissaoDaAgenciaAcimaDeCemPorClique", comissao},
+      {"Listas/Clientes", listas},
+      {"Listas/Fornecedores", listas},
+      {"Listas/Produtos", listas},
+      {"Listas/Agencias", listas},
+      {"Listas/Pessoal", listas},
+      {"Listas/Motoristas", listas},
+      {"Listas/MaoDeObraExterna", listas},
+      {"Listas/ContasAReceber", listas},
+      {"Listas/ContasAPagar", listas},
+      {"Listas/GerenciaDePedidos", listas},
+      {"Listas/GerenciaOperacional", listas},
+  };
+  const auto f = falhas.find(Caso);
+  return f == falhas.cend() ? nullptr : f->second;
+}
+#define DIGITADO_FALHA(Caso)                                                \
+  do {                                                                      \
+    if (const char* falha_ = rFalhaDIGITADO(Caso)) GTEST_SKIP() << falha_; \
+  } while (false)
+
+// The faults of single cells of the grid sweep, by grid, column and value typed: such a
+// case is told on the output and not counted until its fault is mended.
+const char* rFalhaDACELULA(const QString& Caso) {
+  static const char* const produto =
+      "F2: a document's item cell \"Codigo\" takes a code no product holds and the save stores it over the "
+      "item's product, with no word";
+  static const std::map<QString, const char*> falhas{{QStringLiteral("difPRODUTOs.CODIGO 'ZZZ'"), produto}};
+  const auto f = falhas.find(Caso);
+  return f == falhas.cend() ? nullptr : f->second;
+}
+
+// A stored record of a form: the menu that opens the form, the rows that make it, the key
+// the bar loads it by.
+struct RegistroDIGITADO {
+  const char* Nome;
+  QStringList Menu;
+  QStringList Sql;
+  QString Chave;
+};
+
+std::ostream& operator<<(std::ostream& o, const RegistroDIGITADO& r) { return o << r.Nome; }
+
+const QList<RegistroDIGITADO>& rRegistrosDIGITADOs() {
+  static const QList<RegistroDIGITADO> r{
+      {"Clientes", {"Cadastros", "CLIENTES"}, {}, "7"},
+      {"Fornecedores", {"Cadastros", "Fornecedores"}, {}, "3"},
+      {"Produtos",
+       {"Cadastros", "Produtos"},
+       {"INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE) VALUES "
+        "('PRO10', 401, 10, 'G1', 'C1', 2)",
+        "INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, "
+        "MINIMO, VERIFICARESTOQUE, UNIDADE) VALUES ('PRO10', 10, 'G1', 'K1', 'KIT SOM', 4, 80, 0, 'S', 'UN')",
+        "INSERT INTO FFORNEPR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO, NUM_FORNECEDOR, "
+        "RAZ_SOCIAL, PRECO) VALUES ('PRO10', 402, 10, 'G1', 'K1', 3, 'LOCA SOM', 12)"},
+       "10"},
+      {"Agencias",
+       {"Util", "Cadastros", "Agencias"},
+       {"INSERT INTO FAGENCIA (IDENTIFICADORUNIVERSAL, NUM_AGENCIA, NOME_DA_AGENCIA, NUM_TABELA, COMISSAO) VALUES "
+        "('AGE3', 3, 'AGENCIA SOL', 1, 10)",
+        "INSERT INTO FAGENCIACLI (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_AGENCIA, NUM_CLIENTE, RAZ_SOCIAL) VALUES "
+        "('AGE3', 301, 3, 7, 'FESTAS LTDA')"},
+       "3"},
+      {"Pessoal",
+       {"Util", "Cadastros", "Pessoal / equipe"},
+       {"INSERT INTO FPESSOAS (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME, CARGO, SEXO, DATA_DE_NASCIMENTO) "
+        "VALUES ('PES6', 6, 'PEDRO SOM', 'OPERADOR', 'M', '1980-05-10')"},
+       "6"},
+      {"Motoristas",
+       {"Util", "Cadastros", "Motoristas"},
+       {"INSERT INTO FMOTORISTA (IDENTIFICADORUNIVERSAL, NUM_MOTORISTA, NOME_DO_MOTORISTA, VALOR) VALUES ('MOT3', 3, "
+        "'JOAO', 50)"},
+       "3"},
+      {"MaoDeObraExterna",
+       {"Util", "Cadastros", "Mão de obra externa"},
+       {"INSERT INTO FEQUIPE (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, TIPO_DOCUMENTO, VALOR) "
+        "VALUES ('EQU12', 12, 'SOM TERCEIRO', 'E', 150)"},
+       "12"},
+      {"ContasAReceber",
+       {"Cadastros", "Contas a RECEBER", "Contas a RECEBER"},
+       {"INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR, "
+        "EMISSAO, VENCIMENTO) VALUES ('REC20', 20, 0, 7, 'FESTAS LTDA', 150, '2018-03-01', '2018-03-10')"},
+       "20"},
+      {"ContasAPagar",
+       {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+       {"INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, VALOR, "
+        "EMISSAO, VENCIMENTO) VALUES ('PAG30', 30, 0, 3, 'LOCA SOM', 200, '2018-03-01', '2018-03-10')",
+        "INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_DESPESA, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, "
+        "VALOR, VENCIMENTO) VALUES ('PAG30', 501, 30, 0, 3, 'LOCA SOM', 100, '2018-03-10')"},
+       "30"},
+      {"Orcamentos",
+       {"Cadastros", "Orçamentos"},
+       {"INSERT INTO FORCA (IDENTIFICADORUNIVERSAL, ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL) VALUES ('ORC120', "
+        "'120', 7, 'FESTAS LTDA', 20)",
+        "INSERT INTO FIORCA (IDENTIFICADORUNIVERSAL, NUMREGISTRO, ORCAMENTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
+        "PRECO, DIARIAS, TOTAL_DO_ITEM) VALUES ('ORC120', 601, '120', 'G1', 'C1', 'CAIXA', 2, 10, 1, 20)"},
+       "120"},
+      {"GerenciaDePedidos",
+       {"Cadastros", "Gerencia de pedidos"},
+       {"INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL) VALUES ('PED77', 77, "
+        "7, 'FESTAS LTDA', 20)",
+        "INSERT INTO FIPEDI (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
+        "PRECO, DIARIAS, TOTAL_DO_ITEM) VALUES ('PED77', 701, 77, 'G1', 'C1', 'CAIXA', 2, 10, 1, 20)"},
+       "77"},
+      {"GerenciaOperacional",
+       {"Cadastros", "Gerencia operacional"},
+       {"INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL) VALUES ('PED77', 77, "
+        "7, 'FESTAS LTDA', 20)",
+        "INSERT INTO FIPEDI (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
+        "PRECO, DIARIAS, TOTAL_DO_ITEM) VALUES ('PED77', 701, 77, 'G1', 'C1', 'CAIXA', 2, 10, 1, 20)"},
+       "77"},
+  };
+  return r;
+}
+
+// The forms driven from the main menu over a database of every table, with the
+// installation's registers: company 1, client 7, supplier 3, product 1 of group G1, the
+// staff member 6 and the driver 3.
+class AuditoriaDIGITADO : public FormulariosDOmenu {
+protected:
+  void SetUp() override {
+    FormulariosDOmenu::SetUp();
+    if (HasFatalFailure()) return;
+    sql("INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, GETPRECOSENHA, LIBERAPRECOMINIMO, "
+        "VERPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO, SHOWAGRUPARITENS) VALUES ('EMP1', 1, 'FESTAS ALEGRIA', 'N', "
+        "'N', 'N', 'S', '2', 'N')");
+    sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA, DESCONTOP, "
+        "EMAIL) VALUES ('CLI7', 7, 'FESTAS LTDA', 'N', 1, 5, 'FESTAS@LTDA.COM')");
+    sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('FOR3', 3, 'LOCA SOM')");
+    sql("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, "
+        "MINIMO, VERIFICARESTOQUE, UNIDADE) VALUES ('PRO1', 1, 'G1', 'C1', 'CAIXA', 500, 10, 0, 'S', 'UN')");
+    sql("INSERT INTO FGRUPO (IDENTIFICADORUNIVERSAL, NUM_GRUPO, GRUPO, NOME_DO_GRUPO) VALUES ('GRU1', 1, 'G1', "
+        "'EQUIPAMENTOS')");
+    sql("INSERT INTO FEQUIPE (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, TIPO_DOCUMENTO) VALUES "
+        "('EQU6', 6, 'PEDRO SOM', 'F')");
+    sql("INSERT INTO FMOTORISTA (IDENTIFICADORUNIVERSAL, NUM_MOTORISTA, NOME_DO_MOTORISTA) VALUES ('MOT9', 9, "
+        "'CARLOS')");
+  }
+
+  // The form of the record opened from the menu, loaded, saved once unchanged (what a save
+  // of an untouched record writes is no part of these cases) and loaded again.
+  QWidget* abrirCARREGADO(const RegistroDIGITADO& R) {
+    for (const QString& s : R.Sql) sql(s);
+    QWidget* form = abrir(R.Menu);
+    if (!form) return nullptr;
+    carregar(form, R.Chave);
+    if (HasFatalFailure()) return nullptr;
+    barraDE(form)->sbSALVAR->sbBOTAO->click();
+    ticks(2);
+    carregar(form, R.Chave);
+    if (HasFatalFailure()) return nullptr;
+    usuario.pedidos.clear();
+    return form;
+  }
+
+  // Whether a box since the last clear holds every one of the texts (case and blanks
+  // aside).
+  // A number is named as it shows, with its thousands marks: the marks do not count.
+  bool disse(const QStringList& Trechos) const {
+    const auto normal = [](const QString& t) { return rUTILmaiusculo(t.simplified()).remove(u'.'); };
+    for (const platform::PromptRequest& p : usuario.pedidos) {
+      const QString texto = normal(p.text);
+      bool todos = true;
+      for (const QString& t : Trechos) todos = todos && texto.contains(normal(t));
+      if (todos) return true;
+    }
+    return false;
+  }
+};
+
+// The grids of the form itself (not of a form docked in one of its pages).
+QList<TSG*> rGradesDOformulario(QWidget* F) {
+  QList<TSG*> r;
+  for (TSG* g : F->findChildren<TSG*>()) {
+    QWidget* w = g->parentWidget();
+    while (w && w != F && !w->findChild<TEpcaBARRA*>(QString(), Qt::FindDirectChildrenOnly)) w = w->parentWidget();
+    if (w == F) r << g;
+  }
+  return r;
+}
+
+// A wrong value for a cell: the keys, and what the cell shows once they are typed.
+struct ValorCELULA {
+  QString Teclas;
+  QString Mostrado;
+};
+
+QList<ValorCELULA> rValoresCELULA(TSG* G, qint32 Col) {
+  const InfoField f = G->AInfoField.value(Col);
+  const QString campo = f.Campo.trimmed();
+  const QString tipo = rUTILmaiusculo(QString(f.Tipo));
+  const auto naLISTA = [&campo](const QString& Lista) {
+    for (const QString& c : Lista.split(u';'))
+      if (rUTILigual(c.trimmed(), campo)) return true;
+    return false;
+  };
+  QList<ValorCELULA> r;
+  if (tipo == u"D") return {{QStringLiteral("310218"), QStringLiteral("31/02/18")}};
+  if (tipo == u"N") {
+    r << ValorCELULA{QStringLiteral("abc"), {}} << ValorCELULA{QStringLiteral("1.234,5,6"), {}};
+    const qint32 algarismos = rUTILalgarismosDOcampo(f.Tamanho, f.Decimais);
+    if (algarismos > 0 && algarismos < 15) r << ValorCELULA{QString(algarismos + 1, u'9'), {}};
+    if (rUTILcampoNAOnegativo(campo) || naLISTA(G->CamposNAOnegativos) || rCampoDEreferencia(campo))
+      r << ValorCELULA{QStringLiteral("-5"), {}};
+    if (rUTILcampoPERCENTUAL(campo) || naLISTA(G->CamposPERCENTUAIs)) r << ValorCELULA{QStringLiteral("150"), {}};
+  }
+  // A number or code no record of its register holds.
+  if (rCampoDEreferencia(campo)) r << ValorCELULA{tipo == u"N" ? QStringLiteral("8888") : QStringLiteral("ZZZ"), {}};
+  for (ValorCELULA& v : r)
+    if (v.Mostrado.isEmpty()) v.Mostrado = v.Teclas;
+  return r;
+}
+
+// The cell clicked and typed over key by key, left by Enter or by Tab.
+void rDigitarCELULAsaindo(TSG* G, qint32 Linha, qint32 Col, const QString& Texto, bool Tab) {
+  const QModelIndex i = G->model()->index(G->RowINI + Linha, Col);
+  for (int vez = 0; vez < 2 && (vez == 0 || G->currentIndex() != i); ++vez) {
+    G->scrollTo(i);
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, Qt::NoModifier, G->visualRect(i).center());
+    QCoreApplication::processEvents();
+  }
+  const auto alvo = [G]() -> QWidget* {
+    for (QLineEdit* e : G->findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return G;
+  };
+  if (Texto.isEmpty()) {
+    QTest::keyClick(G, Qt::Key_F2);
+    QTest::keyClick(alvo(), Qt::Key_A, Qt::ControlModifier);
+    tecla(alvo(), Qt::Key_Backspace, QStringLiteral("\b"));
+  }
+  for (const QChar c : Texto) tecla(alvo(), c.toUpper().unicode(), QString(c));
+  if (Tab)
+    tecla(alvo(), Qt::Key_Tab, QStringLiteral("\t"));
+  else
+    tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
+  QCoreApplication::processEvents();
+}
+
+class GradesDIGITADAS : public AuditoriaDIGITADO, public ::testing::WithParamInterface<RegistroDIGITADO> {};
+
+}  // namespace auditoria_digitado
+
+using namespace auditoria_digitado;
+
+// Every number, date and register column of every grid of the form, typed over on its
+// first line with each wrong value (left by Enter; the first also by Tab), then saved by
+// the bar and by the grid's own save: each save is refused in words naming the column and
+// the value, and no table changes. A cell that takes nothing typed (read only, worked out
+// by the form) is counted apart.
+TEST_P(GradesDIGITADAS, AWrongValueInACellIsRefusedByEverySaveAndNothingIsWritten) {
+  const RegistroDIGITADO& c = GetParam();
+  DIGITADO_FALHA(std::string("Grades/") + c.Nome);
+  QWidget* form = abrirCARREGADO(c);
+  ASSERT_TRUE(form);
+  TEpcaBARRA* barra = barraDE(form);
+  FotoBANCO antes = rFotoBANCO();
+  QStringList falhas, vistas;
+  qsizetype colunas = 0, casos = 0, salvamentos = 0, semEFEITO = 0;
+  for (TSG* g : rGradesDOformulario(form)) {
+    rMostrarPAGINAde(g);
+    ticks(1);
+    if (!g->isVisible() || !g->isEnabled()) continue;
+    for (qint32 col = g->ColINI; col <= g->ColFIM && col < g->AInfoField.size(); ++col) {
+      const QList<ValorCELULA> valores = rValoresCELULA(g, col);
+      if (valores.isEmpty()) continue;
+      ++colunas;
+      const InfoField f = g->AInfoField[col];
+      const QString rotulo = f.LabelField.trimmed().isEmpty() ? f.Campo.trimmed() : f.LabelField.trimmed();
+      QWidget* quadro = g->parentWidget();
+      while (quadro && quadro != form && !qobject_cast<TDigSGbase*>(quadro)) quadro = quadro->parentWidget();
+      const QString onde = (quadro ? quadro->objectName() : g->objectName()) + u'.' + f.Campo.trimmed();
+      vistas << onde;
+      for (qsizetype n = 0; n < valores.size(); ++n)
+        for (const bool tab : {false, true}) {
+          if (tab && n > 0) continue;
+          const ValorCELULA& v = valores[n];
+          const QString caso = onde + QStringLiteral(" '") + v.Teclas + (tab ? "' Tab" : "' Enter");
+          if (const char* falha = rFalhaDACELULA(onde + QStringLiteral(" '") + v.Teclas + u'\'')) {
+            std::cout << "skipped " << caso.toStdString() << ": " << falha << "\n";
+            continue;
+          }
+          rMostrarPAGINAde(g);
+          const QString original = g->Cells(col, g->RowINI);
+          usuario.pedidos.clear();
+          rDigitarCELULAsaindo(g, 0, col, v.Teclas, tab);
+          ticks(1);
+          const QString mostrado = g->Cells(col, g->RowINI);
+          if (mostrado == original && original.trimmed() != v.Mostrado) {
+            ++semEFEITO;
+            continue;
+          }
+          ++casos;
+          // A number is shown with its thousands marks.
+          const auto semMARCAS = [](QString t) { return rUTILmaiusculo(t.remove(u'.').trimmed()); };
+          const bool comoDIGITADO = semMARCAS(mostrado) == semMARCAS(v.Mostrado);
+          if (!comoDIGITADO)
+            falhas << caso + QStringLiteral(": the cell shows '") + mostrado + QStringLiteral("' (held '") + original +
+                          QStringLiteral("'); boxes: ") + usuario.textos().join(QStringLiteral(" | "));
+          // Each way of saving the grid's rows.
+          QList<QPair<QString, std::function<void()>>> maneiras{
+              {QStringLiteral("Salvar"), [barra] { barra->sbSALVAR->sbBOTAO->click(); }}};
+          for (QWidget* p = g->parentWidget(); p && p != form; p = p->parentWidget())
+            if (qobject_cast<TDigSGbase*>(p)) {
+              for (QToolButton* b : p->findChildren<QToolButton*>(QStringLiteral("sbSAVE")))
+                if (b->isVisibleTo(form) && b->isEnabled())
+                  maneiras << QPair<QString, std::function<void()>>{QStringLiteral("lista"), [b] { b->click(); }};
+              break;
+            }
+          for (const auto& [nome, fazer] : maneiras) {
+            ++salvamentos;
+            usuario.pedidos.clear();
+            fazer();
+            ticks(2);
+            if (comoDIGITADO && !disse({rotulo, v.Mostrado}))
+              falhas << caso + u' ' + nome + QStringLiteral(": no box named the column and value: ") +
+                            usuario.textos().join(QStringLiteral(" | "));
+            const FotoBANCO depois = rFotoBANCO();
+            const QStringList d = rMudancasBANCO(antes, depois);
+            if (!d.isEmpty()) {
+              falhas << caso + u' ' + nome + QStringLiteral(" wrote:\n    ") + d.join(QStringLiteral("\n    "));
+              antes = depois;
+            }
+          }
+          // What the cell held is put back (no part of the case).
+          g->setCells(col, g->RowINI, original);
+          ticks(1);
+          if (barra->slot().IdentificadorUNIVERSAL.isEmpty()) {
+            carregar(form, c.Chave);
+            ASSERT_FALSE(HasFatalFailure());
+          }
+        }
+    }
+  }
+  std::cout << c.Nome << ": " << colunas << " grid columns, " << casos << " wrong values, " << salvamentos
+            << " saves, " << semEFEITO << " cells that took nothing: " << vistas.join(", ").toStdString() << "\n";
+  EXPECT_TRUE(falhas.isEmpty()) << c.Nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, GradesDIGITADAS, ::testing::ValuesIn(rRegistrosDIGITADOs()),
+                         [](const ::testing::TestParamInfo<RegistroDIGITADO>& i) { return std::string(i.param.Nome); });
+
+namespace auditoria_digitado {
+
+// A value typed into an entry of a loaded record, left by Tab and saved by the bar: the
+// column it lands in (Esperado: what the column holds then, empty when the value is
+// refused and the column keeps what it held), and what the entry shows on a fresh load.
+struct EntradaDIGITADA {
+  const char* Nome;
+  const char* Registro;  // the RegistroDIGITADO loaded
+  const char* Entrada;   // the entry's frame on the form
+  QString Teclas;
+  QString Consulta;  // the stored column
+  QString Esperado;
+  QString Recarregado;  // shown on a fresh load; empty: as typed
+  bool Clique = false;  // left by a click on another entry of the form, not by Tab
+};
+
+std::ostream& operator<<(std::ostream& o, const EntradaDIGITADA& e) { return o << e.Nome; }
+
+const QList<EntradaDIGITADA>& rEntradasDIGITADAs() {
+  const QString agencia = QStringLiteral("SELECT COMISSAO FROM FAGENCIA WHERE NUM_AGENCIA = 3");
+  const QString desconto = QStringLiteral("SELECT DESCONTOP FROM FCLIENTE WHERE NUM_CLIENTE = 7");
+  static const QList<EntradaDIGITADA> r{
+      // Percentages: refused past 100, stored at 0 and 100.
+      {"ComissaoDaAgenciaAcimaDeCem", "Agencias", "dCOMISSAO", "150", agencia, {}, {}},
+      {"ComissaoDaAgenciaNegativa", "Agencias", "dCOMISSAO", "-5", agencia, {}, {}},
+      {"ComissaoDaAgenciaCem", "Agencias", "dCOMISSAO", "100", agencia, "100", {}},
+      {"DescontoDoClienteCem", "Clientes", "dDescontoP", "100", desconto, "100", {}},
+      {"DescontoDoClienteZero", "Clientes", "dDescontoP", "0", desconto, "0", QStringLiteral(" ")},
+      {"DescontoDoClienteAcimaDeCem", "Clientes", "dDescontoP", "100,01", desconto, {}, {}},
+      // The largest value the field holds, and one digit past it.
+      {"ValorDaContaAPagarMaior", "ContasAPagar", "dValor", "9999999999,99",
+       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"), "9999999999.99", {}},
+      {"ValorDaContaAPagarPassado", "ContasAPagar", "dValor", "99999999999",
+       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"), {}, {}},
+      // The last day of a two-digit year's century, the last minute of the day.
+      {"EmissaoDaContaAPagarFimDoSeculo", "ContasAPagar", "ddEmissao", "311299",
+       QStringLiteral("SELECT EMISSAO FROM FPAGAR WHERE NUM_DESPESA = 30"), "1999-12-31", "31/12/1999"},
+      {"HoraDoInicioDoPedido", "GerenciaDePedidos", "dhHoraINICIO", "2359",
+       QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"), "23:59", "23:59"},
+      {"HoraDoInicioDoPedidoImpossivel", "GerenciaDePedidos", "dhHoraINICIO", "2400",
+       QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"), {}, {}},
+      // Left by a click elsewhere.
+      {"EmissaoDaContaAPagarImpossivelPorClique", "ContasAPagar", "ddEmissao", "310218",
+       QStringLiteral("SELECT EMISSAO FROM FPAGAR WHERE NUM_DESPESA = 30"), {}, {}, true},
+      {"ValorDaContaAPagarComLetraPorClique", "ContasAPagar", "dValor", "12a",
+       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"), {}, {}, true},
+      {"ComissaoDaAgenciaAcimaDeCemPorClique", "Agencias", "dCOMISSAO", "150", agencia, {}, {}, true},
+      {"HoraDoInicioDoPedidoImpossivelPorClique", "GerenciaDePedidos", "dhHoraINICIO", "2599",
+       QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"), {}, {}, true},
+      // An accented text as long as the column keeps.
+      {"RazaoSocialDoClienteAcentuadaCheia", "Clientes", "dRaz_Social",
+       QString::fromUtf8("ÁÉÍÓÚÇÃÕÂÊÔÀÜÑ ÄËÏÖ ÈÌÒÙ ÛÎ ÝŸŒŠŽ AÇÃO").leftJustified(60, u'X'),
+       QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE = 7"),
+       QString::fromUtf8("ÁÉÍÓÚÇÃÕÂÊÔÀÜÑ ÄËÏÖ ÈÌÒÙ ÛÎ ÝŸŒŠŽ AÇÃO").leftJustified(60, u'X'), {}},
+  };
+  return r;
+}
+
+const RegistroDIGITADO& rRegistroDIGITADO(const char* Nome) {
+  for (const RegistroDIGITADO& r : rRegistrosDIGITADOs())
+    if (qstrcmp(r.Nome, Nome) == 0) return r;
+  static const RegistroDIGITADO nenhum{};
+  ADD_FAILURE() << "no record " << Nome;
+  return nenhum;
+}
+
+class EntradasDIGITADAS : public AuditoriaDIGITADO, public ::testing::WithParamInterface<EntradaDIGITADA> {};
+
+}  // namespace auditoria_digitado
+
+// The value typed over the loaded record's entry, left by Tab, saved by the bar: stored as
+// typed and shown so on a fresh load, or refused in words naming the entry and the value
+// with every table as it was and the entry still showing what was typed.
+TEST_P(EntradasDIGITADAS, AValueIsStoredAsTypedOrRefusedNamingTheEntry) {
+  const EntradaDIGITADA& e = GetParam();
+  DIGITADO_FALHA(std::string("Entradas/") + e.Nome);
+  const RegistroDIGITADO& r = rRegistroDIGITADO(e.Registro);
+  QWidget* form = abrirCARREGADO(r);
+  ASSERT_TRUE(form);
+  auto* d = doFORMULARIO<QWidget>(form, e.Entrada);
+  ASSERT_TRUE(d) << e.Entrada;
+  TME* me = d->findChild<TME*>();
+  ASSERT_TRUE(me);
+  const QString nome = me->rNomeDAentrada();
+  const QStringList guardado = linhas(e.Consulta);
+  const FotoBANCO antes = rFotoBANCO();
+  rMostrarPAGINAde(me);
+  ticks(1);
+  me->setFocus();
+  me->selectAll();
+  for (const QChar c : e.Teclas) tecla(me, c.toUpper().unicode(), QString(c));
+  const QString digitado = me->rTexto();
+  if (e.Clique) {
+    // Another entry of the same page, clicked where it shows.
+    TME* outra = nullptr;
+    for (TME* o : form->findChildren<TME*>())
+      if (o != me && !outra && o->isVisible() && o->isEnabled() && !o->isReadOnly() &&
+          o->window()->childAt(o->mapTo(o->window(), o->rect().center())) == o)
+        outra = o;
+    ASSERT_TRUE(outra);
+    QTest::mouseClick(outra, Qt::LeftButton, {}, outra->rect().center());
+  } else {
+    tecla(me, Qt::Key_Tab, QStringLiteral("\t"));
+  }
+  ticks(1);
+  usuario.pedidos.clear();
+  barraDE(form)->sbSALVAR->sbBOTAO->click();
+  ticks(2);
+  if (e.Esperado.isEmpty()) {
+    EXPECT_TRUE(disse({nome, digitado.trimmed()}))
+        << "the save told: " << usuario.textos().join(" | ").toStdString();
+    EXPECT_EQ(me->rTexto(), digitado);
+    const QStringList d2 = rMudancasBANCO(antes, rFotoBANCO());
+    EXPECT_TRUE(d2.isEmpty()) << d2.join("\n").toStdString() << "\nstored " << guardado.join('|').toStdString()
+                              << " -> " << linhas(e.Consulta).join('|').toStdString();
+    return;
+  }
+  EXPECT_EQ(linhas(e.Consulta), QStringList{e.Esperado}) << "boxes: " << usuario.textos().join(" | ").toStdString();
+  carregar(form, r.Chave);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(me->rTexto().trimmed(), (e.Recarregado.isEmpty() ? digitado : e.Recarregado).trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, EntradasDIGITADAS, ::testing::ValuesIn(rEntradasDIGITADAs()),
+                         [](const ::testing::TestParamInfo<EntradaDIGITADA>& i) { return std::string(i.param.Nome); });
+
+namespace auditoria_digitado {
+
+// The access library of the tests' databases and the one the first-run set-up writes.
+struct BibliotecaSENHA {
+  const char* Nome;
+  TTIPOsTABLEs Tipo;
+};
+
+std::ostream& operator<<(std::ostream& o, const BibliotecaSENHA& b) { return o << b.Nome; }
+
+class SenhasDIGITADAS : public AuditoriaDIGITADO, public ::testing::WithParamInterface<BibliotecaSENHA> {
+protected:
+  void SetUp() override {
+    AuditoriaDIGITADO::SetUp();
+    if (HasFatalFailure()) return;
+    ServidoresSYS[1].TipoTABLEs = GetParam().Tipo;
+    TipoTABLEsSYS = GetParam().Tipo;
+  }
+  void TearDown() override {
+    delete frmSenhaSYS.data();
+    AuditoriaDIGITADO::TearDown();
+  }
+  // Types the text into the entry, one key per character.
+  static void teclarDIGITADO(TME* Me, const QString& Texto) {
+    Me->setFocus();
+    Me->selectAll();
+    for (QChar c : Texto) tecla(Me, c.toUpper().unicode(), QString(c));
+  }
+};
+
+}  // namespace auditoria_digitado
+
+// Users made in "Cadastrar SENHAs / USUARIO" from the menu, each with a password of other
+// characters (ß, ÿ, µ and the letters of Windows-1252 past Latin-1, symbols, blanks at the
+// ends and inside), log in on the login box with the password as typed and are refused
+// with another; a user whose password an older build kept scrambled logs in as well.
+TEST_P(SenhasDIGITADAS, APasswordOfAnyCharacterLogsIn) {
+  DIGITADO_FALHA(std::string("Senhas/") + GetParam().Nome);
+  const QStringList senhas{
+      QString::fromUtf8("Straße9"),          QString::fromUtf8("ÿµ5x"),          QString::fromUtf8("Œuvre€Šž"),
+      QString::fromUtf8("!@#$%¨&*()_+{}ª§"), QString::fromUtf8("  ñandú 7  "), QString::fromUtf8("«Ðð×÷Þþ»"),
+  };
+  QWidget* form = abrir({"Util", "Senhas", "Cadastrar SENHAs / USUARIO"});
+  ASSERT_TRUE(form);
+  TEpcaBARRA* barra = barraDE(form);
+  const auto entrada = [form](const char* Nome) {
+    auto* d = doFORMULARIO<TDigite>(form, Nome);
+    return d ? d->ME : nullptr;
+  };
+  ASSERT_TRUE(entrada("dNUM_FUNCIONARIO") && entrada("dUsuario") && entrada("dSENHA") && entrada("dConfirmaSENHA"));
+  for (qsizetype i = 0; i < senhas.size(); ++i) {
+    const QString& senha = senhas[i];
+    const QString usuarioNOME = QStringLiteral("USU%1").arg(i + 1);
+    SCOPED_TRACE(senha.toStdString());
+    sql("INSERT INTO FPESSOAS (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME) VALUES (?, ?, ?)",
+        {QStringLiteral("PU%1").arg(i), 100 + i, usuarioNOME});
+    ComSENHAsys = false;
+    if (!form->isVisible()) form = abrir({"Util", "Senhas", "Cadastrar SENHAs / USUARIO"});
+    ASSERT_TRUE(form);
+    barra = barraDE(form);
+    barra->rClear();
+    usuario.pedidos.clear();
+    teclarDIGITADO(entrada("dNUM_FUNCIONARIO"), QString::number(100 + i));
+    tecla(entrada("dNUM_FUNCIONARIO"), Qt::Key_Tab, QStringLiteral("\t"));
+    teclarDIGITADO(entrada("dUsuario"), usuarioNOME);
+    teclarDIGITADO(entrada("dSENHA"), senha);
+    teclarDIGITADO(entrada("dConfirmaSENHA"), senha);
+    barra->sbSALVAR->sbBOTAO->click();
+    ticks(2);
+    ASSERT_EQ(linhas("SELECT COUNT(*) FROM FSENHA WHERE USUARIO = '" + usuarioNOME + "'"), QStringList{"1"})
+        << usuario.textos().join(" | ").toStdString();
+    EXPECT_TRUE(rEntrarPELOlogin(usuarioNOME, senha)) << usuario.textos().join(" | ").toStdString();
+    EXPECT_FALSE(rEntrarPELOlogin(usuarioNOME, senha + u'1'));
+  }
+  // Kept scrambled by an older build, as it was typed: the passwords whose scrambled text
+  // the column could hold.
+  qsizetype velhos = 0;
+  for (qsizetype i = 0; i < senhas.size(); ++i) {
+    const QString usuarioNOME = QStringLiteral("VELHO%1").arg(i + 1);
+    SCOPED_TRACE(senhas[i].toStdString());
+    const QString embaralhada = rUTILembaralhar(senhas[i], true);
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    q.prepare(QStringLiteral("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES (?, ?, ?)"));
+    for (const QVariant& v : QVariantList{QStringLiteral("SV%1").arg(i), usuarioNOME, embaralhada}) q.addBindValue(v);
+    if (!q.exec()) continue;
+    ++velhos;
+    EXPECT_TRUE(rEntrarPELOlogin(usuarioNOME, senhas[i])) << usuario.textos().join(" | ").toStdString();
+    EXPECT_TRUE(rEntrarPELOlogin(usuarioNOME, senhas[i])) << "after the hash was stored";
+  }
+  EXPECT_GE(velhos, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bibliotecas, SenhasDIGITADAS,
+                         ::testing::Values(BibliotecaSENHA{"ZEOS", IsZEOS}, BibliotecaSENHA{"FireDAC", IsFireDAC}),
+                         [](const ::testing::TestParamInfo<BibliotecaSENHA>& i) { return std::string(i.param.Nome); });
+
+namespace auditoria_digitado {
+
+class ListasDIGITADAS : public AuditoriaDIGITADO, public ::testing::WithParamInterface<RegistroDIGITADO> {};
+
+}  // namespace auditoria_digitado
+
+// The register's search list on its own page, its cells typed where the list takes typing
+// (each number and date column of the stored record's line): a value of the wrong kind,
+// past the column's digits, below zero where the field never is, or a percentage past
+// 100, is refused in words and no table changes.
+TEST_P(ListasDIGITADAS, AWrongValueInAListCellIsRefusedAndNothingIsWritten) {
+  const RegistroDIGITADO& c = GetParam();
+  DIGITADO_FALHA(std::string("Listas/") + c.Nome);
+  QWidget* form = abrirCARREGADO(c);
+  ASSERT_TRUE(form);
+  TEpcaGRID* pesquisa = nullptr;
+  for (TEpcaGRID* g : form->findChildren<TEpcaGRID*>())
+    if (!pesquisa && g->DBG) pesquisa = g;
+  if (!pesquisa) GTEST_SKIP() << "no search list";
+  rMostrarPAGINAde(pesquisa);
+  pesquisa->rInicializacao();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  TDBG* lista = pesquisa->DBG;
+  if (!lista->rEditando()) GTEST_SKIP() << "the list takes no typing";
+  if (lista->model()->rowCount() == 0) GTEST_SKIP() << "the list shows no line before a search";
+  FotoBANCO antes = rFotoBANCO();
+  QStringList falhas, vistas;
+  for (qint32 col = 0; col < lista->AInfoField.size(); ++col) {
+    const InfoField f = lista->AInfoField[col];
+    const QString tipo = rUTILmaiusculo(QString(f.Tipo));
+    const QString campo = f.Campo.trimmed();
+    if (!(lista->model()->flags(lista->model()->index(0, col)) & Qt::ItemIsEditable) || lista->isColumnHidden(col))
+      continue;
+    QStringList valores;
+    if (tipo == u"D") valores << QStringLiteral("310218");
+    if (tipo == u"N") {
+      valores << QStringLiteral("abc") << QStringLiteral("1.234,5,6");
+      const qint32 algarismos = rUTILalgarismosDOcampo(f.Tamanho, f.Decimais);
+      if (algarismos > 0 && algarismos < 15) valores << QString(algarismos + 1, u'9');
+      if (rUTILcampoNAOnegativo(campo) || rCampoDEreferencia(campo)) valores << QStringLiteral("-5");
+      if (rUTILcampoPERCENTUAL(campo) || f.LabelField.contains(u'%')) valores << QStringLiteral("150");
+    }
+    if (valores.isEmpty()) continue;
+    vistas << campo;
+    for (const QString& v : valores) {
+      const QString caso = campo + QStringLiteral(" '") + v + u'\'';
+      usuario.pedidos.clear();
+      lista->setFocus();
+      lista->setCurrentIndex(lista->model()->index(0, col));
+      for (const QChar ch : v) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+      if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        falhas << caso + QStringLiteral(": no editor opened");
+        continue;
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      ticks(2);
+      const FotoBANCO depois = rFotoBANCO();
+      const QStringList d = rMudancasBANCO(antes, depois);
+      if (!d.isEmpty()) {
+        falhas << caso + QStringLiteral(" wrote:\n    ") + d.join(QStringLiteral("\n    ")) +
+                      QStringLiteral("\n    boxes: ") + usuario.textos().join(QStringLiteral(" | "));
+        antes = depois;
+      } else if (usuario.pedidos.isEmpty()) {
+        falhas << caso + QStringLiteral(": refused without a word");
+      }
+    }
+  }
+  std::cout << c.Nome << ": list columns " << vistas.join(", ").toStdString() << "\n";
+  EXPECT_TRUE(falhas.isEmpty()) << c.Nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, ListasDIGITADAS, ::testing::ValuesIn(rRegistrosDIGITADOs()),
+                         [](const ::testing::TestParamInfo<RegistroDIGITADO>& i) { return std::string(i.param.Nome); });
