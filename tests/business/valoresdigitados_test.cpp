@@ -62,8 +62,8 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
 }
-#define DIGITADO_FALHA(Caso)                                                \
-  do {                                                                      \
+#define DIGITADO_FALHA(Caso)                                               \
+  do {                                                                     \
     if (const char* falha_ = rFalhaDIGITADO(Caso)) GTEST_SKIP() << falha_; \
   } while (false)
 
@@ -259,32 +259,6 @@ QList<ValorCELULA> rValoresCELULA(TSG* G, qint32 Col) {
   return r;
 }
 
-// The cell clicked and typed over key by key, left by Enter or by Tab.
-void rDigitarCELULAsaindo(TSG* G, qint32 Linha, qint32 Col, const QString& Texto, bool Tab) {
-  const QModelIndex i = G->model()->index(G->RowINI + Linha, Col);
-  for (int vez = 0; vez < 2 && (vez == 0 || G->currentIndex() != i); ++vez) {
-    G->scrollTo(i);
-    QTest::mouseClick(G->viewport(), Qt::LeftButton, Qt::NoModifier, G->visualRect(i).center());
-    QCoreApplication::processEvents();
-  }
-  const auto alvo = [G]() -> QWidget* {
-    for (QLineEdit* e : G->findChildren<QLineEdit*>())
-      if (e->isVisible()) return e;
-    return G;
-  };
-  if (Texto.isEmpty()) {
-    QTest::keyClick(G, Qt::Key_F2);
-    QTest::keyClick(alvo(), Qt::Key_A, Qt::ControlModifier);
-    tecla(alvo(), Qt::Key_Backspace, QStringLiteral("\b"));
-  }
-  for (const QChar c : Texto) tecla(alvo(), c.toUpper().unicode(), QString(c));
-  if (Tab)
-    tecla(alvo(), Qt::Key_Tab, QStringLiteral("\t"));
-  else
-    tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
-  QCoreApplication::processEvents();
-}
-
 class GradesDIGITADAS : public AuditoriaDIGITADO, public ::testing::WithParamInterface<RegistroDIGITADO> {};
 
 }  // namespace auditoria_digitado
@@ -331,7 +305,7 @@ TEST_P(GradesDIGITADAS, AWrongValueInACellIsRefusedByEverySaveAndNothingIsWritte
           rMostrarPAGINAde(g);
           const QString original = g->Cells(col, g->RowINI);
           usuario.pedidos.clear();
-          rDigitarCELULAsaindo(g, 0, col, v.Teclas, tab);
+          rDigitarCOLUNA(g, 0, col, v.Teclas, tab);
           ticks(1);
           const QString mostrado = g->Cells(col, g->RowINI);
           if (mostrado == original && original.trimmed() != v.Mostrado) {
@@ -380,8 +354,8 @@ TEST_P(GradesDIGITADAS, AWrongValueInACellIsRefusedByEverySaveAndNothingIsWritte
         }
     }
   }
-  std::cout << c.Nome << ": " << colunas << " grid columns, " << casos << " wrong values, " << salvamentos
-            << " saves, " << semEFEITO << " cells that took nothing: " << vistas.join(", ").toStdString() << "\n";
+  std::cout << c.Nome << ": " << colunas << " grid columns, " << casos << " wrong values, " << salvamentos << " saves, "
+            << semEFEITO << " cells that took nothing: " << vistas.join(", ").toStdString() << "\n";
   EXPECT_TRUE(falhas.isEmpty()) << c.Nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
 }
 
@@ -418,30 +392,66 @@ const QList<EntradaDIGITADA>& rEntradasDIGITADAs() {
       {"DescontoDoClienteZero", "Clientes", "dDescontoP", "0", desconto, "0", QStringLiteral(" ")},
       {"DescontoDoClienteAcimaDeCem", "Clientes", "dDescontoP", "100,01", desconto, {}, {}},
       // The largest value the field holds, and one digit past it.
-      {"ValorDaContaAPagarMaior", "ContasAPagar", "dValor", "9999999999,99",
-       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"), "9999999999.99", {}},
-      {"ValorDaContaAPagarPassado", "ContasAPagar", "dValor", "99999999999",
-       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"), {}, {}},
+      {"ValorDaContaAPagarMaior",
+       "ContasAPagar",
+       "dValor",
+       "9999999999,99",
+       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"),
+       "9999999999.99",
+       {}},
+      {"ValorDaContaAPagarPassado",
+       "ContasAPagar",
+       "dValor",
+       "99999999999",
+       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"),
+       {},
+       {}},
       // The last day of a two-digit year's century, the last minute of the day.
       {"EmissaoDaContaAPagarFimDoSeculo", "ContasAPagar", "ddEmissao", "311299",
        QStringLiteral("SELECT EMISSAO FROM FPAGAR WHERE NUM_DESPESA = 30"), "1999-12-31", "31/12/1999"},
       {"HoraDoInicioDoPedido", "GerenciaDePedidos", "dhHoraINICIO", "2359",
        QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"), "23:59", "23:59"},
-      {"HoraDoInicioDoPedidoImpossivel", "GerenciaDePedidos", "dhHoraINICIO", "2400",
-       QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"), {}, {}},
+      {"HoraDoInicioDoPedidoImpossivel",
+       "GerenciaDePedidos",
+       "dhHoraINICIO",
+       "2400",
+       QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"),
+       {},
+       {}},
       // Left by a click elsewhere.
-      {"EmissaoDaContaAPagarImpossivelPorClique", "ContasAPagar", "ddEmissao", "310218",
-       QStringLiteral("SELECT EMISSAO FROM FPAGAR WHERE NUM_DESPESA = 30"), {}, {}, true},
-      {"ValorDaContaAPagarComLetraPorClique", "ContasAPagar", "dValor", "12a",
-       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"), {}, {}, true},
+      {"EmissaoDaContaAPagarImpossivelPorClique",
+       "ContasAPagar",
+       "ddEmissao",
+       "310218",
+       QStringLiteral("SELECT EMISSAO FROM FPAGAR WHERE NUM_DESPESA = 30"),
+       {},
+       {},
+       true},
+      {"ValorDaContaAPagarComLetraPorClique",
+       "ContasAPagar",
+       "dValor",
+       "12a",
+       QStringLiteral("SELECT VALOR FROM FPAGAR WHERE NUM_DESPESA = 30"),
+       {},
+       {},
+       true},
       {"ComissaoDaAgenciaAcimaDeCemPorClique", "Agencias", "dCOMISSAO", "150", agencia, {}, {}, true},
-      {"HoraDoInicioDoPedidoImpossivelPorClique", "GerenciaDePedidos", "dhHoraINICIO", "2599",
-       QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"), {}, {}, true},
+      {"HoraDoInicioDoPedidoImpossivelPorClique",
+       "GerenciaDePedidos",
+       "dhHoraINICIO",
+       "2599",
+       QStringLiteral("SELECT HORAINICIO FROM FPEDI WHERE PEDIDO = 77"),
+       {},
+       {},
+       true},
       // An accented text as long as the column keeps.
-      {"RazaoSocialDoClienteAcentuadaCheia", "Clientes", "dRaz_Social",
+      {"RazaoSocialDoClienteAcentuadaCheia",
+       "Clientes",
+       "dRaz_Social",
        QString::fromUtf8("ÁÉÍÓÚÇÃÕÂÊÔÀÜÑ ÄËÏÖ ÈÌÒÙ ÛÎ ÝŸŒŠŽ AÇÃO").leftJustified(60, u'X'),
        QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE = 7"),
-       QString::fromUtf8("ÁÉÍÓÚÇÃÕÂÊÔÀÜÑ ÄËÏÖ ÈÌÒÙ ÛÎ ÝŸŒŠŽ AÇÃO").leftJustified(60, u'X'), {}},
+       QString::fromUtf8("ÁÉÍÓÚÇÃÕÂÊÔÀÜÑ ÄËÏÖ ÈÌÒÙ ÛÎ ÝŸŒŠŽ AÇÃO").leftJustified(60, u'X'),
+       {}},
   };
   return r;
 }
@@ -497,8 +507,7 @@ TEST_P(EntradasDIGITADAS, AValueIsStoredAsTypedOrRefusedNamingTheEntry) {
   barraDE(form)->sbSALVAR->sbBOTAO->click();
   ticks(2);
   if (e.Esperado.isEmpty()) {
-    EXPECT_TRUE(disse({nome, digitado.trimmed()}))
-        << "the save told: " << usuario.textos().join(" | ").toStdString();
+    EXPECT_TRUE(disse({nome, digitado.trimmed()})) << "the save told: " << usuario.textos().join(" | ").toStdString();
     EXPECT_EQ(me->rTexto(), digitado);
     const QStringList d2 = rMudancasBANCO(antes, rFotoBANCO());
     EXPECT_TRUE(d2.isEmpty()) << d2.join("\n").toStdString() << "\nstored " << guardado.join('|').toStdString()
@@ -553,7 +562,7 @@ protected:
 TEST_P(SenhasDIGITADAS, APasswordOfAnyCharacterLogsIn) {
   DIGITADO_FALHA(std::string("Senhas/") + GetParam().Nome);
   const QStringList senhas{
-      QString::fromUtf8("Straße9"),          QString::fromUtf8("ÿµ5x"),          QString::fromUtf8("Œuvre€Šž"),
+      QString::fromUtf8("Straße9"),          QString::fromUtf8("ÿµ5x"),        QString::fromUtf8("Œuvre€Šž"),
       QString::fromUtf8("!@#$%¨&*()_+{}ª§"), QString::fromUtf8("  ñandú 7  "), QString::fromUtf8("«Ðð×÷Þþ»"),
   };
   QWidget* form = abrir({"Util", "Senhas", "Cadastrar SENHAs / USUARIO"});
