@@ -16,6 +16,7 @@
 #include "entry/grade/tsg.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
+#include "entry/datas/tdigdata.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/business/menu_fixture.h"
 #include "tests/support/celulas.h"
@@ -43,10 +44,20 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
       "F3: a cell typed in a register's search list is written as the data layer reads it, never read against its "
       "field: letters stored as 0 over the stored value, \"1.234,5,6\" as 123456 or 1,23, values past the "
       "field's digits, negatives and percentages past 100 stored, the record's own number changed, with no word";
+  static const char* const inicio =
+      "F4: an impossible date typed in the instalments' \"A  partir  de\" and left by Enter or by a click (not "
+      "by Tab) empties the entry and the save asks only \"CONFIRMA  A  ALTERAÇÃO\": the document's receivables "
+      "are deleted and written again under new record numbers";
+  static const char* const issCLIQUE =
+      "F5: \"1.234,5,6\" typed in the document's \"Total  do  ISS\" and left by a click stays shown, and the "
+      "save goes on without a word, putting back the stored value";
   static const std::map<std::string, const char*> falhas{
       {"Entradas/ComissaoDaAgenciaAcimaDeCem", comissao},
       {"Entradas/ComissaoDaAgenciaNegativa", comissao},
       {"Entradas/ComissaoDaAgenciaAcimaDeCemPorClique", comissao},
+      {"Entradas/APartirDeImpossivelPorEnter", inicio},
+      {"Entradas/APartirDeImpossivelPorClique", inicio},
+      {"Entradas/TotalDoIssComDuasVirgulasPorClique", issCLIQUE},
       {"Listas/Clientes", listas},
       {"Listas/Fornecedores", listas},
       {"Listas/Produtos", listas},
@@ -76,6 +87,16 @@ const char* rFalhaDACELULA(const QString& Caso) {
   static const std::map<QString, const char*> falhas{{QStringLiteral("difPRODUTOs.CODIGO 'ZZZ'"), produto}};
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
+}
+
+// The faults of single entries of the entry sweep, by entry, value and way of leaving.
+const char* rFalhaDAENTRADA(const QString& Caso) {
+  if (Caso.startsWith(QStringLiteral("ddApartirDE '")) &&
+      (Caso.endsWith(QStringLiteral(" Enter")) || Caso.endsWith(QStringLiteral(" click"))))
+    return rFalhaDIGITADO("Entradas/APartirDeImpossivelPorEnter");
+  if (Caso.startsWith(QStringLiteral("dTOTAL_DO_ISS '")) && Caso.endsWith(QStringLiteral(" click")))
+    return rFalhaDIGITADO("Entradas/TotalDoIssComDuasVirgulasPorClique");
+  return nullptr;
 }
 
 // A stored record of a form: the menu that opens the form, the rows that make it, the key
@@ -376,6 +397,7 @@ struct EntradaDIGITADA {
   QString Esperado;
   QString Recarregado;  // shown on a fresh load; empty: as typed
   bool Clique = false;  // left by a click on another entry of the form, not by Tab
+  bool Enter = false;   // left by Enter
 };
 
 std::ostream& operator<<(std::ostream& o, const EntradaDIGITADA& e) { return o << e.Nome; }
@@ -444,6 +466,32 @@ const QList<EntradaDIGITADA>& rEntradasDIGITADAs() {
        {},
        {},
        true},
+      // The instalments' start left by Enter or by a click, the worked-out tax by a click.
+      {"APartirDeImpossivelPorEnter",
+       "GerenciaDePedidos",
+       "ddApartirDE",
+       "310218",
+       QStringLiteral("SELECT VENCIMENTO FROM FRECEBER WHERE PEDIDO = 77"),
+       {},
+       {},
+       false,
+       true},
+      {"APartirDeImpossivelPorClique",
+       "Orcamentos",
+       "ddApartirDE",
+       "310218",
+       QStringLiteral("SELECT VENCIMENTO FROM FORCAREC WHERE ORCAMENTO = '120'"),
+       {},
+       {},
+       true},
+      {"TotalDoIssComDuasVirgulasPorClique",
+       "Orcamentos",
+       "dTOTAL_DO_ISS",
+       "1.234,5,6",
+       QStringLiteral("SELECT TOTAL_DO_ISS FROM FORCA WHERE ORCAMENTO = '120'"),
+       {},
+       {},
+       true},
       // An accented text as long as the column keeps.
       {"RazaoSocialDoClienteAcentuadaCheia",
        "Clientes",
@@ -499,6 +547,8 @@ TEST_P(EntradasDIGITADAS, AValueIsStoredAsTypedOrRefusedNamingTheEntry) {
         outra = o;
     ASSERT_TRUE(outra);
     QTest::mouseClick(outra, Qt::LeftButton, {}, outra->rect().center());
+  } else if (e.Enter) {
+    tecla(me, Qt::Key_Return, QStringLiteral("\r"));
   } else {
     tecla(me, Qt::Key_Tab, QStringLiteral("\t"));
   }
@@ -522,6 +572,220 @@ TEST_P(EntradasDIGITADAS, AValueIsStoredAsTypedOrRefusedNamingTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Formularios, EntradasDIGITADAS, ::testing::ValuesIn(rEntradasDIGITADAs()),
                          [](const ::testing::TestParamInfo<EntradaDIGITADA>& i) { return std::string(i.param.Nome); });
+
+namespace auditoria_digitado {
+
+// The entries of the form the user types a record's values into: on the form itself (not
+// on its edit bar nor on a form docked in one of its pages), switched on, not read only,
+// no password, not the record's own key (a new key makes another record).
+QList<TME*> rEntradasDOformulario(QWidget* F) {
+  QList<TME*> r;
+  for (TME* me : F->findChildren<TME*>()) {
+    bool daBARRA = false, doFORM = false;
+    for (QWidget* w = me->parentWidget(); w && !doFORM; w = w->parentWidget()) {
+      if (qobject_cast<TEpcaBARRA*>(w)) daBARRA = true;
+      if (w == F)
+        doFORM = true;
+      else if (w->findChild<TEpcaBARRA*>(QString(), Qt::FindDirectChildrenOnly))
+        break;
+    }
+    if (!doFORM || daBARRA || me->ISchaveCADASTRO || me->echoMode() != QLineEdit::Normal) continue;
+    if (!me->isEnabled() || me->isReadOnly() || me->InfoDIGITE.trimmed().isEmpty()) continue;
+    r << me;
+  }
+  return r;
+}
+
+// Whether the entry takes an hour of the day.
+bool rEntradaDEhora(TME* Me) {
+  if (qobject_cast<TDigHORA*>(Me->parentWidget())) return true;
+  auto* hd = qobject_cast<TDigHORAdata*>(Me->parentWidget());
+  return hd && hd->meHORA == Me;
+}
+
+// The column of the record the entry is saved into names a register's record.
+bool rEntradaDEreferencia(TME* Me) {
+  return rReferenciaDAcoluna(Me->TabelaDESTINO, Me->Campo.Campo.trimmed()) != nullptr;
+}
+
+// Wrong values for the entry, by its kind: an impossible hour or date, a number of the
+// wrong kind, past its digits, below zero or past 100 where the field never is, a number
+// or code no register holds.
+QStringList rValoresENTRADA(TME* Me) {
+  const QString campo = Me->Campo.Campo.trimmed();
+  const QChar tipo = Me->Campo.Tipo.toUpper();
+  if (rEntradaDEhora(Me)) return {QStringLiteral("2599"), QStringLiteral("abc")};
+  if (tipo == u'D') return {QStringLiteral("310218"), QStringLiteral("999999")};
+  QStringList r;
+  if (tipo == u'N') {
+    r << QStringLiteral("1.234,5,6") << QStringLiteral("abc");
+    const qint32 algarismos = rUTILalgarismosDOcampo(Me->Campo.Tamanho, Me->Campo.Decimais);
+    if (algarismos > 0 && algarismos < 15) r << QString(algarismos + 1, u'9');
+    if (rUTILcampoNAOnegativo(campo) || rUTILcampoPERCENTUAL(campo) || Me->Percentual || rEntradaDEreferencia(Me))
+      r << QStringLiteral("-5");
+    if (rUTILcampoPERCENTUAL(campo) || Me->Percentual) r << QStringLiteral("150");
+  }
+  if (rEntradaDEreferencia(Me)) r << (tipo == u'N' ? QStringLiteral("8888") : QStringLiteral("ZZZ"));
+  return r;
+}
+
+// Two texts of one number ("20" and "20,00"); false when either is no number.
+bool rNumeroIGUAL(const QString& A, const QString& B) {
+  double a = 0, b = 0;
+  QString motivo;
+  return !A.trimmed().isEmpty() && rUTILlerNUMEROdigitado(A, a, motivo) && rUTILlerNUMEROdigitado(B, b, motivo) &&
+         a == b;
+}
+
+// How an entry is left: by Tab, by Enter, by a click on another entry, or not at all.
+enum class SaidaENTRADA { Tab, Enter, Clique, Nenhuma };
+const char* rNomeSAIDA(SaidaENTRADA S) {
+  switch (S) {
+  case SaidaENTRADA::Tab: return "Tab";
+  case SaidaENTRADA::Enter: return "Enter";
+  case SaidaENTRADA::Clique: return "click";
+  case SaidaENTRADA::Nenhuma: return "not left";
+  }
+  return "";
+}
+
+// Another entry of the form where it shows, for a click to leave this one.
+TME* rOutraENTRADA(QWidget* F, TME* Me) {
+  for (TME* o : F->findChildren<TME*>())
+    if (o != Me && o->isVisible() && o->isEnabled() && !o->isReadOnly() && !o->ISchaveCADASTRO &&
+        o->window()->childAt(o->mapTo(o->window(), o->rect().center())) == o && !o->InfoDIGITE.trimmed().isEmpty() &&
+        o->Campo.Tipo.toUpper() == u'C')
+      return o;
+  return nullptr;
+}
+
+class EntradasDOformulario : public AuditoriaDIGITADO, public ::testing::WithParamInterface<RegistroDIGITADO> {
+protected:
+  // The entry clicked where it shows, what it held selected and the text typed key by key,
+  // left as said. False when the entry is out of the user's reach.
+  bool digitar(QWidget* Form, TME* Me, const QString& Texto, SaidaENTRADA Saida) {
+    rMostrarPAGINAde(Me);
+    ticks(1);
+    QWidget* janela = Me->window();
+    if (!Me->isVisible() || janela->childAt(Me->mapTo(janela, Me->rect().center())) != Me) return false;
+    QTest::mouseClick(Me, Qt::LeftButton, {}, Me->rect().center());
+    Me->setFocus();
+    Me->selectAll();
+    for (const QChar c : Texto) tecla(Me, c.toUpper().unicode(), QString(c));
+    switch (Saida) {
+    case SaidaENTRADA::Tab: tecla(Me, Qt::Key_Tab, QStringLiteral("\t")); break;
+    case SaidaENTRADA::Enter: tecla(Me, Qt::Key_Return, QStringLiteral("\r")); break;
+    case SaidaENTRADA::Clique:
+      if (TME* o = rOutraENTRADA(Form, Me)) QTest::mouseClick(o, Qt::LeftButton, {}, o->rect().center());
+      break;
+    case SaidaENTRADA::Nenhuma: break;
+    }
+    ticks(1);
+    return true;
+  }
+};
+
+}  // namespace auditoria_digitado
+
+// Every entry of the form typed over with each wrong value its kind admits, left by Tab
+// (the first value also by Enter, by a click on another entry and not left at all), then
+// saved by the bar's button, by F2 and by "Salvar como" where the bar shows it: what was
+// typed stays in the entry (or the stored value comes back), every save is refused in words
+// naming the entry and the value, and no table changes.
+TEST_P(EntradasDOformulario, AWrongValueInAnEntryIsRefusedByEverySaveAndNothingIsWritten) {
+  const RegistroDIGITADO& c = GetParam();
+  DIGITADO_FALHA(std::string("EntradasDoFormulario/") + c.Nome);
+  QWidget* form = abrirCARREGADO(c);
+  ASSERT_TRUE(form);
+  TEpcaBARRA* barra = barraDE(form);
+  FotoBANCO antes = rFotoBANCO();
+  QStringList falhas, vistas, foraDOalcance;
+  qsizetype casos = 0, salvamentos = 0, semEFEITO = 0;
+  for (TME* me : rEntradasDOformulario(form)) {
+    const QStringList valores = rValoresENTRADA(me);
+    if (valores.isEmpty()) continue;
+    const QString nome = me->rNomeDAentrada();
+    const QString onde = (me->parentWidget() ? me->parentWidget()->objectName() : me->objectName());
+    bool alcancada = true;
+    for (qsizetype n = 0; n < valores.size() && alcancada; ++n)
+      for (const SaidaENTRADA saida :
+           {SaidaENTRADA::Tab, SaidaENTRADA::Enter, SaidaENTRADA::Clique, SaidaENTRADA::Nenhuma}) {
+        if (n > 0 && saida != SaidaENTRADA::Tab) continue;
+        const QString& v = valores[n];
+        const QString caso = onde + QStringLiteral(" '") + v + QStringLiteral("' ") + rNomeSAIDA(saida);
+        if (const char* falha = rFalhaDAENTRADA(caso)) {
+          std::cout << "skipped " << caso.toStdString() << ": " << falha << "\n";
+          continue;
+        }
+        rMostrarPAGINAde(me);
+        ticks(1);
+        const QString original = me->rTexto();
+        usuario.pedidos.clear();
+        if (!digitar(form, me, v, saida)) {
+          alcancada = false;
+          foraDOalcance << onde;
+          break;
+        }
+        const QString mostrado = me->rTexto();
+        // What the keys put in the entry, seen before it was left.
+        if (mostrado == original && usuario.pedidos.isEmpty()) {
+          ++semEFEITO;
+          continue;
+        }
+        ++casos;
+        if (n == 0 && saida == SaidaENTRADA::Tab) vistas << onde;
+        const auto semMARCAS = [](QString t) {
+          return rUTILmaiusculo(t.remove(u'.').remove(u'/').remove(u':').trimmed());
+        };
+        if (semMARCAS(mostrado) != semMARCAS(v) && mostrado != original && !rNumeroIGUAL(mostrado, original))
+          falhas << caso + QStringLiteral(": the entry shows '") + mostrado + QStringLiteral("' (held '") + original +
+                        QStringLiteral("'); boxes: ") + usuario.textos().join(QStringLiteral(" | "));
+        const QString digitado = mostrado.trimmed();
+        // The stored value came back, shown: the save may go on, and writes nothing.
+        const bool devolvido = mostrado != original && rNumeroIGUAL(mostrado, original);
+        QList<QPair<QString, std::function<void()>>> maneiras{
+            {QStringLiteral("Salvar"), [barra] { barra->sbSALVAR->sbBOTAO->click(); }}};
+        // The document forms keep the function keys for their grids.
+        if (barra->TECLAsDEfuncaoATIVADAs)
+          maneiras << QPair<QString, std::function<void()>>{
+              QStringLiteral("F2"), [me] {
+                QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : me;
+                QTest::keyClick(w, Qt::Key_F2);
+              }};
+        if (barra->sbSaveAS->isVisibleTo(form) && barra->sbSaveAS->isEnabled())
+          maneiras << QPair<QString, std::function<void()>>{QStringLiteral("Salvar como"),
+                                                            [barra] { barra->sbSaveAS->sbBOTAO->click(); }};
+        for (const auto& [maneira, fazer] : maneiras) {
+          ++salvamentos;
+          usuario.pedidos.clear();
+          fazer();
+          ticks(2);
+          if (!devolvido && !disse({nome, digitado}))
+            falhas << caso + u' ' + maneira + QStringLiteral(": no box named the entry '") + nome +
+                          QStringLiteral("' and the value (it shows '") + me->rTexto() + QStringLiteral("'): ") +
+                          usuario.textos().join(QStringLiteral(" | "));
+          const FotoBANCO depois = rFotoBANCO();
+          const QStringList d = rMudancasBANCO(antes, depois);
+          if (!d.isEmpty()) {
+            falhas << caso + u' ' + maneira + QStringLiteral(" wrote:\n    ") + d.join(QStringLiteral("\n    ")) +
+                          QStringLiteral("\n    boxes: ") + usuario.textos().join(QStringLiteral(" | "));
+            antes = depois;
+          }
+        }
+        // The stored record loaded again (no part of the case).
+        carregar(form, c.Chave);
+        ASSERT_FALSE(HasFatalFailure());
+        antes = rFotoBANCO();
+      }
+  }
+  std::cout << c.Nome << ": " << vistas.size() << " entries, " << casos << " wrong values, " << salvamentos
+            << " saves, " << semEFEITO << " that took nothing, out of reach: " << foraDOalcance.join(", ").toStdString()
+            << "\n  " << vistas.join(", ").toStdString() << "\n";
+  EXPECT_TRUE(falhas.isEmpty()) << c.Nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, EntradasDOformulario, ::testing::ValuesIn(rRegistrosDIGITADOs()),
+                         [](const ::testing::TestParamInfo<RegistroDIGITADO>& i) { return std::string(i.param.Nome); });
 
 namespace auditoria_digitado {
 
