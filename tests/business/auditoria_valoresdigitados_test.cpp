@@ -21,11 +21,13 @@
 #include "tests/business/menu_fixture.h"
 #include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
+#include "tests/support/falhabanco.h"
 #include "tests/support/fotobanco.h"
 #include "tests/support/login.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <QSqlQuery>
@@ -69,6 +71,9 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
       {"Listas/ContasAPagar", listas},
       {"Listas/GerenciaDePedidos", listas},
       {"Listas/GerenciaOperacional", listas},
+      {"Listas/Empresa", listas},
+      {"Listas/CustoDeManutencao", listas},
+      {"Listas/Usuarios", listas},
   };
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
@@ -178,6 +183,40 @@ const QList<RegistroDIGITADO>& rRegistrosDIGITADOs() {
         "INSERT INTO FIPEDI (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
         "PRECO, DIARIAS, TOTAL_DO_ITEM) VALUES ('PED77', 701, 77, 'G1', 'C1', 'CAIXA', 2, 10, 1, 20)"},
        "77"},
+      {"Grupos", {"Util", "Cadastros", "Grupos"}, {}, "1"},
+      {"Empresa", {"Util", "Cadastros", "DADOs da sua empresa"}, {}, "1"},
+      {"Musicas",
+       {"Cadastros", "MUSICAs"},
+       {"INSERT INTO FMUSICAS (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, TEMA, DATAINI, DATAFIM, "
+        "HORAINICIO, HORAFIM) VALUES ('MUS300', '300', 7, 'FESTAS LTDA', 'BODAS', '2018-03-10', '2018-03-12', "
+        "'20:00', '23:30')",
+        "INSERT INTO FESTILOMUSICAL (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, ESTILOMUSICAL, MUSICA) VALUES "
+        "('MUS300', 801, '300', 'ROCK', 'ANOS 80')",
+        "INSERT INTO FCERIMONIA1 (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, MOMENTO, MUSICA) VALUES ('MUS300', "
+        "802, '300', 'ENTRADA', 'AVE MARIA')"},
+       "300"},
+      {"CustoDeManutencao",
+       {"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+       {"INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, GRUPO, CODIGO, TIPO_DOCUMENTO, VALOR, "
+        "EMISSAO, VENCIMENTO) VALUES ('PAG31', 31, '0', 'G1', 'C1', 'M', 45, '2018-03-01', '2018-03-10')"},
+       "31"},
+      {"ProgramacaoAReceber",
+       {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+       {"INSERT INTO FPROGREC (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, NUM_CLIENTE, RAZ_SOCIAL, GRUPO, VALOR, "
+        "DIAMES1, DIAMES2, DIASEMANA, QTDMESES) VALUES ('PRR40', 40, 7, 'FESTAS LTDA', 'G1', 103.37, '10', '', '', "
+        "2)"},
+       "40"},
+      {"ProgramacaoAPagar",
+       {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
+       {"INSERT INTO FPROGPAG (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, VALOR, "
+        "DIAMES1, DIAMES2, DIASEMANA, QTDMESES) VALUES ('PRP40', 40, 3, 'LOCA SOM', 'G1', 103.37, '10', '', '', 2)"},
+       "40"},
+      {"Usuarios",
+       {"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
+       {"INSERT INTO FPESSOAS (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME) VALUES ('PES9', 9, 'JOAO TECNICO')",
+        "INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME, USUARIO, SENHA) VALUES ('SEN9', 9, "
+        "'JOAO TECNICO', 'JOAO', 'X')"},
+       "9"},
   };
   return r;
 }
@@ -956,4 +995,210 @@ TEST_P(ListasDIGITADAS, AWrongValueInAListCellIsRefusedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formularios, ListasDIGITADAS, ::testing::ValuesIn(rRegistrosDIGITADOs()),
+                         [](const ::testing::TestParamInfo<RegistroDIGITADO>& i) { return std::string(i.param.Nome); });
+
+namespace auditoria_digitado {
+
+// The faults of the other ways of saving, by case.
+const char* rFalhaDAmaneira(const std::string& Caso) {
+  static const std::map<std::string, const char*> falhas{};
+  const auto f = falhas.find(Caso);
+  return f == falhas.cend() ? nullptr : f->second;
+}
+
+// A wrong value typed into an entry (or a grid's cell) of a loaded record, left by Tab,
+// then a way of saving other than the bar's button: the form's own "Salvar como", the
+// approval that saves first, the e-mail that reads the document, the grid's own save, or
+// the bar's save and F2 with the database file shut down at the click.
+struct MANEIRAsalvar {
+  const char* Nome;
+  const char* Registro;
+  const char* Entrada;  // an entry's frame, or a grid's frame when Campo is set
+  QString Teclas;
+  const char* Maneira;  // "sbSaveAS", "sbAprovarORCAMENTO", "sbEnviarEMAIL", "sbSAVE", "Salvar", "F2"
+  bool Desligado = false;
+  const char* Campo = nullptr;  // the grid's column
+};
+
+std::ostream& operator<<(std::ostream& o, const MANEIRAsalvar& m) { return o << m.Nome; }
+
+const QList<MANEIRAsalvar>& rMANEIRAsSALVAR() {
+  static const QList<MANEIRAsalvar> r{
+      {"OrcamentoSalvarComoDataImpossivel", "Orcamentos", "ddEmissao", "310218", "sbSaveAS"},
+      {"OrcamentoSalvarComoHoraImpossivel", "Orcamentos", "dhHoraINICIO", "2599", "sbSaveAS"},
+      {"OrcamentoAprovarDataImpossivel", "Orcamentos", "ddEmissao", "310218", "sbAprovarORCAMENTO"},
+      {"OrcamentoAprovarHoraImpossivel", "Orcamentos", "dhHoraFIM", "abc", "sbAprovarORCAMENTO"},
+      {"OrcamentoAprovarQuantidadeComLetras", "Orcamentos", "difPRODUTOs", "abc", "sbAprovarORCAMENTO", false,
+       "QUANTIDADE"},
+      {"OrcamentoEmailDataImpossivel", "Orcamentos", "ddEmissao", "310218", "sbEnviarEMAIL"},
+      {"OrcamentoDesligadoDataImpossivel", "Orcamentos", "ddEmissao", "310218", "Salvar", true},
+      {"OrcamentoSalvarComoDesligado", "Orcamentos", "ddEmissao", "310218", "sbSaveAS", true},
+      {"PagarF2DesligadoDataImpossivel", "ContasAPagar", "ddVencimento", "310218", "F2", true},
+      {"PedidoDesligadoPrecoComLetras", "GerenciaDePedidos", "difPRODUTOs", "abc", "Salvar", true, "PRECO"},
+      {"PagarDesligadoValorComLetras", "ContasAPagar", "dValor", "12a", "Salvar", true},
+      {"PagarParcelaPelaGradeComLetras", "ContasAPagar", "dsgPARCELAs", "abc", "sbSAVE", false, "VALOR"},
+      {"PagarParcelaPelaGradeDesligado", "ContasAPagar", "dsgPARCELAs", "310218", "sbSAVE", true, "VENCIMENTO"},
+      {"ProgramacaoAPagarValorDeDezenoveAlgarismos", "ProgramacaoAPagar", "dVALOR", "9999999999999999999", "Salvar"},
+      {"ProgramacaoAPagarValorDesligado", "ProgramacaoAPagar", "dVALOR", "1.234,5,6", "Salvar", true},
+      {"ProgramacaoAReceberMesesDesligado", "ProgramacaoAReceber", "dQtdMESEs", "-5", "Salvar", true},
+      {"MusicasHoraImpossivelDesligado", "Musicas", "dhHoraINICIO", "2599", "Salvar", true},
+      {"CustoDeManutencaoDataDesligado", "CustoDeManutencao", "ddEmissao", "310218", "Salvar", true},
+  };
+  return r;
+}
+
+class MANEIRAsDIGITADAs : public AuditoriaDIGITADO, public ::testing::WithParamInterface<MANEIRAsalvar> {};
+
+}  // namespace auditoria_digitado
+
+// Every way of saving refuses the wrong value in words naming the entry or column, and no
+// table changes; with the file shut at the click, the user is told and nothing is written.
+TEST_P(MANEIRAsDIGITADAs, AWrongValueIsRefusedByEveryOtherWayOfSaving) {
+  const MANEIRAsalvar& m = GetParam();
+  if (const char* falha = rFalhaDAmaneira(m.Nome)) GTEST_SKIP() << falha;
+  const RegistroDIGITADO& r = rRegistroDIGITADO(m.Registro);
+  QWidget* form = abrirCARREGADO(r);
+  ASSERT_TRUE(form);
+  auto* quadro = doFORMULARIO<QWidget>(form, m.Entrada);
+  ASSERT_TRUE(quadro) << m.Entrada;
+  QString nome;
+  QWidget* foco = nullptr;
+  if (m.Campo) {
+    TSG* g = quadro->findChild<TSG*>();
+    ASSERT_TRUE(g);
+    rMostrarPAGINAde(g);
+    ticks(1);
+    const qint32 col = g->rNumCOL(QString::fromLatin1(m.Campo));
+    ASSERT_GE(col, 0) << m.Campo;
+    const InfoField f = g->AInfoField.value(col);
+    nome = f.LabelField.trimmed().isEmpty() ? f.Campo.trimmed() : f.LabelField.trimmed();
+    rDigitarCOLUNA(g, 0, col, m.Teclas, true);
+    foco = g;
+  } else {
+    TME* me = quadro->findChild<TME*>();
+    ASSERT_TRUE(me);
+    nome = me->rNomeDAentrada();
+    rMostrarPAGINAde(me);
+    ticks(1);
+    QTest::mouseClick(me, Qt::LeftButton, {}, me->rect().center());
+    me->setFocus();
+    me->selectAll();
+    for (const QChar c : m.Teclas) tecla(me, c.toUpper().unicode(), QString(c));
+    tecla(me, Qt::Key_Tab, QStringLiteral("\t"));
+    foco = me;
+  }
+  ticks(1);
+  const FotoBANCO antes = rFotoBANCO();
+  FalhaBANCO falha(banco->arquivo());
+  if (m.Desligado) ASSERT_EQ(falha.Desligar(), QString());
+  usuario.pedidos.clear();
+  const QString maneira = QString::fromLatin1(m.Maneira);
+  if (maneira == u"Salvar") {
+    barraDE(form)->sbSALVAR->sbBOTAO->click();
+  } else if (maneira == u"F2") {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : foco, Qt::Key_F2);
+  } else if (maneira == u"sbSAVE") {
+    QToolButton* b = nullptr;
+    for (QToolButton* t : quadro->findChildren<QToolButton*>(QStringLiteral("sbSAVE")))
+      if (!b && t->isVisibleTo(form)) b = t;
+    ASSERT_TRUE(b) << "no grid save";
+    b->click();
+  } else {
+    auto* b = form->findChild<QPushButton*>(maneira);
+    ASSERT_TRUE(b) << m.Maneira;
+    b->click();
+  }
+  ticks(2);
+  if (m.Desligado) EXPECT_EQ(falha.Religar(), QString());
+  ticks(1);
+  const QStringList d = rMudancasBANCO(antes, rFotoBANCO(falha.Banco()));
+  EXPECT_TRUE(d.isEmpty()) << d.join("\n").toStdString() << "\nboxes: " << usuario.textos().join(" | ").toStdString();
+  EXPECT_FALSE(usuario.pedidos.isEmpty()) << "no word";
+  if (!m.Desligado)
+    EXPECT_TRUE(disse({nome})) << "named not '" << nome.toStdString()
+                               << "': " << usuario.textos().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, MANEIRAsDIGITADAs, ::testing::ValuesIn(rMANEIRAsSALVAR()),
+                         [](const ::testing::TestParamInfo<MANEIRAsalvar>& i) { return std::string(i.param.Nome); });
+
+namespace auditoria_digitado {
+
+class MaioresDIGITADOS : public AuditoriaDIGITADO, public ::testing::WithParamInterface<RegistroDIGITADO> {};
+
+// The largest value a number entry's field holds: every digit its definition keeps, each
+// decimal, 100 for a percentage. Empty for an entry that names a register's record and
+// for a count the save turns into as many rows (months, instalments).
+QString rMaiorVALOR(TME* Me) {
+  const QString campo = rUTILmaiusculo(Me->Campo.Campo.trimmed());
+  if (Me->Campo.Tipo.toUpper() != u'N' || rEntradaDEreferencia(Me) || campo.startsWith(QStringLiteral("QTD")))
+    return {};
+  if (rUTILcampoPERCENTUAL(campo) || Me->Percentual) return QStringLiteral("100");
+  const qint32 algarismos = rUTILalgarismosDOcampo(Me->Campo.Tamanho, Me->Campo.Decimais);
+  if (algarismos <= 0 || algarismos > 15) return {};
+  QString v(algarismos, u'9');
+  if (Me->Campo.Decimais > 0) v += u',' + QString(Me->Campo.Decimais, u'9');
+  return v;
+}
+
+}  // namespace auditoria_digitado
+
+// Every number entry of the form typed with the largest value its field holds, left by
+// Tab and saved by the bar: stored as typed and shown so on a fresh load, or refused in
+// words with nothing written; never stored as another value without a word.
+TEST_P(MaioresDIGITADOS, TheLargestValueOfAFieldIsStoredAsTyped) {
+  const RegistroDIGITADO& c = GetParam();
+  DIGITADO_FALHA(std::string("Maiores/") + c.Nome);
+  QWidget* form = abrirCARREGADO(c);
+  ASSERT_TRUE(form);
+  QStringList falhas, guardados, recusados, semEFEITO;
+  for (TME* me : rEntradasDOformulario(form)) {
+    const QString v = rMaiorVALOR(me);
+    if (v.isEmpty()) continue;
+    const QString onde = me->parentWidget() ? me->parentWidget()->objectName() : me->objectName();
+    rMostrarPAGINAde(me);
+    ticks(1);
+    QWidget* janela = me->window();
+    if (!me->isVisible() || janela->childAt(me->mapTo(janela, me->rect().center())) != me) continue;
+    const FotoBANCO antes = rFotoBANCO();
+    const QString original = me->rTexto();
+    QTest::mouseClick(me, Qt::LeftButton, {}, me->rect().center());
+    me->setFocus();
+    me->selectAll();
+    for (const QChar ch : v) tecla(me, ch.toUpper().unicode(), QString(ch));
+    tecla(me, Qt::Key_Tab, QStringLiteral("\t"));
+    ticks(1);
+    const QString mostrado = me->rTexto();
+    // A loaded record's own number takes no keys.
+    if (mostrado == original) {
+      semEFEITO << onde;
+      continue;
+    }
+    usuario.pedidos.clear();
+    barraDE(form)->sbSALVAR->sbBOTAO->click();
+    ticks(2);
+    const QStringList caixas = usuario.textos();
+    const QStringList d = rMudancasBANCO(antes, rFotoBANCO());
+    carregar(form, c.Chave);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString recarregado = me->rTexto();
+    if (rNumeroIGUAL(recarregado, v)) {
+      guardados << onde;
+    } else if (d.isEmpty() && !caixas.isEmpty()) {
+      recusados << onde + QStringLiteral(" (shown '") + mostrado + QStringLiteral("'): ") +
+                       caixas.join(QStringLiteral(" | ")).left(160);
+    } else {
+      falhas << onde + QStringLiteral(" '") + v + QStringLiteral("': shown '") + mostrado +
+                    QStringLiteral("' after Tab, '") + recarregado + QStringLiteral("' on a fresh load; wrote:\n    ") +
+                    d.join(QStringLiteral("\n    ")) + QStringLiteral("\n    boxes: ") +
+                    caixas.join(QStringLiteral(" | "));
+    }
+  }
+  std::cout << c.Nome << ": stored " << guardados.join(", ").toStdString() << "\n  refused "
+            << recusados.join("\n  ").toStdString() << "\n  took nothing " << semEFEITO.join(", ").toStdString()
+            << "\n";
+  EXPECT_TRUE(falhas.isEmpty()) << c.Nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, MaioresDIGITADOS, ::testing::ValuesIn(rRegistrosDIGITADOs()),
                          [](const ::testing::TestParamInfo<RegistroDIGITADO>& i) { return std::string(i.param.Nome); });
