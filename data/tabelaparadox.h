@@ -127,8 +127,9 @@ QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela);
 // The counts of a reading in the words of a box, the first thing a box about a damaged
 // file says: the rows the header announces, the rows read and, when records were left
 // out as doubts, how many ("ELE  DIZ  TER  78  LINHAS  E  72  PUDERAM  SER  LIDAS,  6
-// FICARAM  DE  FORA  SEM  CERTEZA").
-QString rContasPARADOXaviso(const TabelaPARADOX& Tabela);
+// FICARAM  DE  FORA  SEM  CERTEZA"). Lidas: the rows read, when Tabela no longer holds
+// them.
+QString rContasPARADOXaviso(const TabelaPARADOX& Tabela, qsizetype Lidas = -1);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the
 // case of its name; Arquivo's base with ".Extensao" when there is none.

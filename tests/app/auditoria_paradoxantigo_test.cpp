@@ -34,8 +34,8 @@ protected:
   static void gravar(const QString& arquivo, bool chaveada) {
     QList<QVariantList> linhas;
     for (int i = 1; i <= 30; ++i) linhas << QVariantList{i, QStringLiteral("LINHA %1").arg(i)};
-    ASSERT_TRUE(rGravarPXteste(arquivo, {{"NumREGISTRO", pxfLong, 4}, {"TEXTO", pxfAlpha, 165}}, linhas, nullptr,
-                               chaveada, 1));
+    ASSERT_TRUE(
+        rGravarPXteste(arquivo, {{"NumREGISTRO", pxfLong, 4}, {"TEXTO", pxfAlpha, 165}}, linhas, nullptr, chaveada, 1));
     ASSERT_EQ(rFormaPXteste(arquivo).PorBLOCO, 6);
     if (chaveada) ASSERT_TRUE(rIndicePXteste(arquivo));
   }
@@ -75,9 +75,6 @@ TEST_F(AuditoriaParadoxANTIGO, AHeaderCountOfMinusOneIsNamedAsTheCauseOfTheRecor
     EXPECT_TRUE(lidas.contains(QString::number(i)) || fora.contains(QString::number(i))) << i;
   const QStringList avisos = rTextosCAIXAS(boxes);
   ASSERT_EQ(avisos.size(), 1);
-  if (lidas.size() < 30 && !avisos[0].contains(QStringLiteral("CABEÇALHO")))
-    GTEST_SKIP() << "F2: the header's count of -1 leaves " << 30 - lidas.size()
-                 << " records out in doubt and the box names no cause: " << avisos[0].toStdString();
   EXPECT_TRUE(avisos[0].contains(QStringLiteral("CABEÇALHO"))) << avisos[0].toStdString();
 }
 
@@ -100,8 +97,6 @@ TEST_F(AuditoriaParadoxANTIGO, AnIndexCutBeforeItsFirstEntryLeavesAWholeTableWho
   partida({declaracao(QStringLiteral("fCliente"), campos)});
   const QStringList vieram = dados(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE"));
   const QStringList avisos = rTextosCAIXAS(boxes);
-  if (vieram != QStringList{"30"})
-    GTEST_SKIP() << "F1: a whole table beside an index cut before its first entry comes in with " << vieram.value(0).toStdString()
-                 << " of 30 rows, every other one left out in doubt: " << avisos.value(0).toStdString();
+  EXPECT_EQ(vieram, QStringList{"30"}) << avisos.value(0).toStdString();
   for (const QString& a : avisos) EXPECT_TRUE(a.contains(QStringLiteral("ÍNDICE"))) << a.toStdString();
 }

@@ -368,8 +368,9 @@ QList<std::pair<QString, FormaAUDITADA>> formas() {
         f.ComPX = chave;
         f.Universal = universal;
         f.Apagadas = {2, f.PorBLOCO + 4, f.PorBLOCO * 2};
-        r << std::pair{QStringLiteral("%1 KB%2%3").arg(kb).arg(chave ? ", chaveada com .PX" : "",
-                                                                 universal ? ", chave universal" : ""),
+        r << std::pair{QStringLiteral("%1 KB%2%3")
+                           .arg(kb)
+                           .arg(chave ? ", chaveada com .PX" : "", universal ? ", chave universal" : ""),
                        f};
       }
   return r;
@@ -557,8 +558,13 @@ TEST(AuditoriaTabelaPARADOX, UndamagedShapesComeInWholeAndAMemoPastItsBlobFileIs
   const QString longo = QStringLiteral("memo longo que vai ao arquivo de blobs ").repeated(20);
   QList<QVariantList> linhas;
   for (int i = 1; i <= 20; ++i)
-    linhas << QVariantList{i, QStringLiteral("T%1").arg(i), 2.5 * i, QDate(2020, 1, i), i % 2 ? longo : QStringLiteral("m%1").arg(i),
-                           QByteArray(i % 3 ? 5 : 300, char(i)), i + 100};
+    linhas << QVariantList{i,
+                           QStringLiteral("T%1").arg(i),
+                           2.5 * i,
+                           QDate(2020, 1, i),
+                           i % 2 ? longo : QStringLiteral("m%1").arg(i),
+                           QByteArray(i % 3 ? 5 : 300, char(i)),
+                           i + 100};
   ASSERT_TRUE(rGravarPXteste(tipos,
                              {{"NumREGISTRO", pxfAutoInc, 4},
                               {"TEXTO", pxfAlpha, 20},

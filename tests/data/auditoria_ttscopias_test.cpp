@@ -18,7 +18,8 @@ TEST_F(EstoqueTest, AuditoriaCopyFromADamagedFileListsEveryRecordLeftOut) {
   const QString dir = pasta.path() + u'/';
   const QString arquivo = dir + QStringLiteral("fItensPR.DB");
   QList<QVariantList> linhas;
-  for (int i = 1; i <= 420; ++i) linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("P%1").arg(i), 1.0 * i};
+  for (int i = 1; i <= 420; ++i)
+    linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("P%1").arg(i), 1.0 * i};
   ASSERT_TRUE(rGravarPXteste(arquivo,
                              {{"NUMREGISTRO", pxfLong, 4},
                               {"IDENTIFICADORUNIVERSAL", pxfAlpha, 40},
@@ -43,14 +44,12 @@ TEST_F(EstoqueTest, AuditoriaCopyFromADamagedFileListsEveryRecordLeftOut) {
   const QStringList avisos = rTextosCAIXAS(boxes);
   ASSERT_EQ(avisos.size(), 1);
   const QString lista = dir + QStringLiteral("fItensPR_FORA.TXT");
-  if (!QFileInfo::exists(lista) || !avisos[0].contains(lista))
-    GTEST_SKIP() << "F3: the copy left " << 419 - vieram.size()
-                 << " live records out in doubt, listed nowhere whole (no list beside the file, the box names a few): "
-                 << avisos[0].toStdString();
+  EXPECT_TRUE(avisos[0].contains(lista)) << avisos[0].toStdString();
   QFile f(lista);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString texto = QString::fromUtf8(f.readAll());
   for (int i = 1; i <= 420; ++i)
     if (i != 14 && !vieram.contains(QStringLiteral("P%1").arg(i)))
-      EXPECT_TRUE(texto.contains(QStringLiteral(": %1 ").arg(i)) || texto.contains(QStringLiteral(": U%1 ").arg(i))) << i;
+      EXPECT_TRUE(texto.contains(QStringLiteral(": %1 ").arg(i)) || texto.contains(QStringLiteral(": U%1 ").arg(i)))
+          << i;
 }
