@@ -47,19 +47,19 @@ QString listarDEfora(const QString& Arquivo, const TabelaPARADOX& t, const QStri
 void rAvisarDANOparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, qsizetype Lidas, const QString& Ficou,
                         const QString& Prefixo, CategoriaLOG Categoria) {
   if (Tabela.Dano.isEmpty()) return;
-  qCWarning(Categoria).noquote() << Prefixo + Arquivo +
-                                        QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ")
-                                            .arg(Tabela.LinhasDOcabecalho)
-                                            .arg(Lidas) +
-                                        Tabela.Dano;
+  qCWarning(Categoria).noquote()
+      << Prefixo + Arquivo +
+             QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ").arg(Tabela.LinhasDOcabecalho).arg(Lidas) +
+             Tabela.Dano;
   // The counts and what became of the rows first, where the records left out are
   // listed, then the causes, which can take several lines.
   QString listados;
   if (!Tabela.DeFORA.isEmpty()) {
     const QString lista = listarDEfora(Arquivo, Tabela, Prefixo, Categoria);
     listados = lista.isEmpty()
-                   ? QStringLiteral(" ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  NO  REGISTRO  "
-                                    "DO  SISTEMA")
+                   ? QStringLiteral(
+                         " ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  NO  REGISTRO  "
+                         "DO  SISTEMA")
                    : QStringLiteral(" ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  EM  ") + lista;
   }
   const QString causa = rDanoPARADOXaviso(Tabela);

@@ -98,5 +98,24 @@ TEST_F(AuditoriaParadoxANTIGO, AnIndexCutBeforeItsFirstEntryLeavesAWholeTableWho
   const QStringList vieram = dados(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE"));
   const QStringList avisos = rTextosCAIXAS(boxes);
   EXPECT_EQ(vieram, QStringList{"30"}) << avisos.value(0).toStdString();
-  for (const QString& a : avisos) EXPECT_TRUE(a.contains(QStringLiteral("ÍNDICE"))) << a.toStdString();
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_TRUE(
+      avisos[0].contains(QStringLiteral("O  ÍNDICE  DA  TABELA,  FCLIENTE.PX,  ESTÁ  CORTADO,  E  FICOU  DE  LADO")))
+      << avisos[0].toStdString();
+  EXPECT_FALSE(avisos[0].contains(QStringLiteral("SEM  CERTEZA"))) << avisos[0].toStdString();
+}
+
+// The same file keyed with its right index beside it: the index confirms every block,
+// yet the header's count of -1 disagrees, and the box names it; every row comes in.
+TEST_F(AuditoriaParadoxANTIGO, AKeyedFileWithItsIndexAndAHeaderCountOfMinusOneComesInWholeAndSaysSo) {
+  const QString arquivo = pasta + QStringLiteral("fCliente.DB");
+  gravar(arquivo, true);
+  ASSERT_TRUE(rDanificarPXteste(arquivo, -1, {{6, rNumeroPXteste(-1, 4)}}));
+  partida({declaracao(QStringLiteral("fCliente"), campos)});
+  EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")), QStringList{"30"});
+  const QStringList avisos = rTextosCAIXAS(boxes);
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_TRUE(
+      avisos[0].contains(QStringLiteral("O  CABEÇALHO  DIZ  TER  -1  REGISTROS,  UMA  CONTA  ABAIXO  DE  ZERO")))
+      << avisos[0].toStdString();
 }

@@ -601,3 +601,104 @@ TEST(AuditoriaTabelaPARADOX, UndamagedShapesComeInWholeAndAMemoPastItsBlobFileIs
   EXPECT_EQ(t.ValoresPERDIDOS, 1) << t.Dano.toStdString();
   EXPECT_FALSE(t.Dano.isEmpty());
 }
+
+// A primary index that cannot be read whole is no witness: the table reads as with no
+// index at all (every live row, nothing in doubt), and the reading says the index was set
+// aside and why. An index read whole that disagrees still makes doubts (above).
+TEST(AuditoriaTabelaPARADOX, AnIndexThatCannotBeReadWholeIsSetAsideAndNamed) {
+  struct Caso {
+    const char* Nome;
+    std::function<bool(const QString& Pasta, ArquivoAUDITADO&)> Fazer;
+    const char* Diz;
+  };
+  const auto cortar = [](qint64 (*Onde)(const QByteArray&)) {
+    return [Onde](const QString&, ArquivoAUDITADO& a) {
+      QByteArray x = lerTUDO(a.PX);
+      x.truncate(Onde(x));
+      return gravarTUDO(a.PX, x);
+    };
+  };
+  const QList<Caso> casos = {
+      {"cortado logo depois da cabeça do bloco", cortar([](const QByteArray& x) { return p16(x, 2) + 7; }),
+       "está cortado"},
+      {"cortado no meio", cortar([](const QByteArray& x) { return x.size() / 2 + 7; }), "está cortado"},
+      {"cortado no fim", cortar([](const QByteArray& x) { return x.size() - 700; }), "está cortado"},
+      {"só o cabeçalho", cortar([](const QByteArray& x) { return p16(x, 2); }), "está cortado"},
+      {"de lixo",
+       [](const QString&, ArquivoAUDITADO& a) {
+         QByteArray x = lerTUDO(a.PX);
+         for (qsizetype i = 0; i < x.size(); ++i) x[i] = char(i * 37 + 11);
+         return gravarTUDO(a.PX, x);
+       },
+       "não é um índice que se leia"},
+      {"vazio", [](const QString&, ArquivoAUDITADO& a) { return gravarTUDO(a.PX, {}); }, "está vazio"},
+      {"de uma tabela chaveada em outro campo",
+       [](const QString& p, ArquivoAUDITADO& a) {
+         const QString outra = p + QStringLiteral("/outra.DB");
+         QList<QVariantList> linhas;
+         for (int i = 1; i <= 35; ++i) linhas << QVariantList{QStringLiteral("C%1").arg(i), i};
+         return rGravarPXteste(outra, {{"CODIGO", pxfAlpha, 10}, {"NumREGISTRO", pxfLong, 4}}, linhas, nullptr, true,
+                               1) &&
+                rIndicePXteste(outra) && QFile::remove(a.PX) && QFile::copy(p + QStringLiteral("/outra.PX"), a.PX);
+       },
+       "não tem a chave da tabela"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ArquivoAUDITADO a;
+    ASSERT_TRUE(fazer(pasta.path(), QStringLiteral("fChave"), chaveada(), a));
+    ASSERT_TRUE(c.Fazer(pasta.path(), a));
+    TabelaPARADOX t;
+    QString erro;
+    ASSERT_TRUE(rLerTABELAparadox(a.DB, t, &erro)) << erro.toStdString();
+    EXPECT_EQ(t.Linhas.size(), 35) << t.Dano.toStdString();
+    EXPECT_TRUE(t.DeFORA.isEmpty()) << t.Dano.toStdString();
+    EXPECT_TRUE(leituraJUSTA(t, a));
+    EXPECT_EQ(t.Causas,
+              QStringList{
+                  QStringLiteral("o índice da tabela, fChave.PX, %1, e ficou de lado").arg(QString::fromUtf8(c.Diz))});
+  }
+}
+
+// A header whose count of rows is below zero is named whatever else the reading found,
+// keyed with a right index (whose counts confirm every block: nothing else to say) or
+// not; and a header counting more blocks than the file holds, whole, tells that count,
+// not a cut.
+TEST(AuditoriaTabelaPARADOX, AHeaderCountBelowZeroOrOfBlocksPastTheFileIsNamedAsSuch) {
+  for (const bool chave : {false, true})
+    for (const qint64 conta : {-1LL, -1234LL}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(chave).arg(conta).toStdString());
+      QTemporaryDir pasta;
+      ASSERT_TRUE(pasta.isValid());
+      FormaAUDITADA f = chaveada();
+      f.Chaveada = f.ComPX = chave;
+      ArquivoAUDITADO a;
+      ASSERT_TRUE(fazer(pasta.path(), QStringLiteral("fConta"), f, a));
+      QByteArray b = lerTUDO(a.DB);
+      por(b, 6, w32(conta));
+      ASSERT_TRUE(gravarTUDO(a.DB, b));
+      TabelaPARADOX t;
+      ASSERT_TRUE(rLerTABELAparadox(a.DB, t));
+      EXPECT_TRUE(leituraJUSTA(t, a));
+      if (chave) EXPECT_EQ(t.Linhas.size(), 35);
+      EXPECT_TRUE(
+          t.Causas.contains(QStringLiteral("o cabeçalho diz ter %1 registros, uma conta abaixo de zero").arg(conta)))
+          << t.Dano.toStdString();
+    }
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  ArquivoAUDITADO a;
+  ASSERT_TRUE(fazer(pasta.path(), QStringLiteral("fBlocos"), chaveada(), a));
+  QByteArray b = lerTUDO(a.DB);
+  por(b, 0x0a, w16(0xfff0));
+  por(b, 0x0c, w16(0xfff0));
+  ASSERT_TRUE(gravarTUDO(a.DB, b));
+  TabelaPARADOX t;
+  ASSERT_TRUE(rLerTABELAparadox(a.DB, t));
+  EXPECT_TRUE(leituraJUSTA(t, a));
+  EXPECT_FALSE(t.Dano.contains(QStringLiteral("termina"))) << t.Dano.toStdString();
+  EXPECT_TRUE(t.Dano.contains(QStringLiteral("o cabeçalho conta 65520 blocos e o arquivo tem 7")))
+      << t.Dano.toStdString();
+}

@@ -2,9 +2,11 @@
 // start's import of such files: a damaged file whose reading leaves records out in doubt.
 #include "data/tts.h"
 #include "tests/data/estoque_fixture.h"
+#include "tests/support/logcapturado.h"
 #include "tests/support/tabelapx.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -34,6 +36,7 @@ TEST_F(EstoqueTest, AuditoriaCopyFromADamagedFileListsEveryRecordLeftOut) {
   t.rInicializacao(QStringLiteral("fItensPR"));
   t.rIniTable(QStringLiteral("oNumREGISTRO"));
   boxes.clear();
+  LogCAPTURADO log("kovamar.dados");
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
   QSqlQuery q(base.db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT CODIGO FROM FITENSPR")));
@@ -48,8 +51,12 @@ TEST_F(EstoqueTest, AuditoriaCopyFromADamagedFileListsEveryRecordLeftOut) {
   QFile f(lista);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString texto = QString::fromUtf8(f.readAll());
+  // The log lists them too, a line a block.
+  const QString logado = log.linhas().join(u'\n') + u'\n';
   for (int i = 1; i <= 420; ++i)
-    if (i != 14 && !vieram.contains(QStringLiteral("P%1").arg(i)))
+    if (i != 14 && !vieram.contains(QStringLiteral("P%1").arg(i))) {
       EXPECT_TRUE(texto.contains(QStringLiteral(": %1 ").arg(i)) || texto.contains(QStringLiteral(": U%1 ").arg(i)))
           << i;
+      EXPECT_TRUE(logado.contains(QRegularExpression(QStringLiteral("de fora: (.* )?U?%1\\?[ \n]").arg(i)))) << i;
+    }
 }
