@@ -179,8 +179,10 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
     return false;
   };
   // A user who may not change the row is refused before anything typed is looked at.
-  if (const QString recusa = grid_->RecusaALTERAR ? grid_->RecusaALTERAR() : QString(); !recusa.isEmpty())
-    return recusada(recusa);
+  if (grid_->OpcaoESCRITA)
+    if (const QString recusa = rRecusaDAescrita(grid_, EscritaREGISTRO::Altera, grid_->OpcaoESCRITA());
+        !recusa.isEmpty())
+      return recusada(recusa);
   // A date cell takes a date typed with or without its bars ("161226", "16/12/26"), or
   // nothing; anything else is refused with the invalid-date message and the row kept.
   if (grid_->AInfoField[i.column()].Tipo.toUpper() == u'D') {
@@ -680,21 +682,36 @@ QMap<QString, QString> valoresDAlinha(TDataSet& Linha) {
 bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso) {
   TDataSet* d = modelo_->rDataSet();
   if (!d || !fV1 || TabelaORIGEM.isEmpty()) return false;
-  if (const QString recusa = RecusaALTERAR ? RecusaALTERAR() : QString(); !recusa.isEmpty()) {
-    if (Aviso) {
-      *Aviso = recusa;
-      return false;
-    }
-    rMenBIGaviso(recusa);
-    rRefresh();
-    return false;
-  }
   const QString universal = QueryORIGEM->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
   const QString numero = QueryORIGEM->rAsString(NumREGISTRO, true).trimmed();
   if (numero.isEmpty()) return false;
+  // The row as the list shows it, taken before any box: a box's loop may read the list
+  // again.
   const bool comVERSAO = QueryORIGEM->rFieldEXISTs(TfV1::CampoVERSAO);
   QMap<QString, QString> mostrada = valoresDAlinha(*d);
   if (comVERSAO) mostrada = {{TfV1::CampoVERSAO.toUpper(), mostrada.value(TfV1::CampoVERSAO.toUpper())}};
+  if (OpcaoESCRITA) {
+    const qint32 opcao = OpcaoESCRITA();
+    if (Aviso) {
+      // A cell's editor is handing its text over: a box now could take its focus and
+      // close it under the view. A refusal goes back to the caller; a password is asked,
+      // and the value written, once the editor has closed.
+      *Aviso = rRecusaDAescrita(this, EscritaREGISTRO::Altera, opcao);
+      if (!Aviso->isEmpty()) return false;
+      if (rEscritaPEDEsenha(this, EscritaREGISTRO::Altera, opcao)) {
+        QMetaObject::invokeMethod(
+            this,
+            [grade = QPointer<TDBG>(this), universal, numero, Campo, Valor] {
+              if (grade) grade->gravarCELULAfechada(universal, numero, Campo, Valor);
+            },
+            Qt::QueuedConnection);
+        return false;
+      }
+    } else if (!rDireitoDAescrita(this, EscritaREGISTRO::Altera, opcao)) {
+      rRefresh();
+      return false;
+    }
+  }
   enum class Escrita { Gravada, Alterada, Excluida, EmUSO, Falhou } escrita = Escrita::Falhou;
   {
     TransacaoTABELAS transacao(ArrayString{TabelaORIGEM});
@@ -759,6 +776,24 @@ bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Av
   if (!aviso.isEmpty()) rMenBIGaviso(aviso);
   rRefresh();
   return false;
+}
+
+void TDBG::gravarCELULAfechada(const QString& Universal, const QString& Numero, const QString& Campo,
+                               const QString& Valor) {
+  // The row the cell was typed into, where the list still shows it.
+  TDataSet* d = modelo_->rDataSet();
+  bool achou = false;
+  if (d && QueryORIGEM)
+    for (qint32 l = 1; l <= d->RecordCount() && !achou; ++l)
+      achou = d->SetRecNo(l) && QueryORIGEM->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == Universal &&
+              QueryORIGEM->rAsString(NumREGISTRO, true).trimmed() == Numero;
+  if (!achou) {
+    rRefresh();
+    return;
+  }
+  // The write may tell something in a box, whose loop may free the list.
+  const QPointer<TDBG> eu(this);
+  if (rGravarCELULA(Campo, Valor) && eu) rRefresh();
 }
 
 bool TDBG::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {

@@ -213,7 +213,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   DBG->ExecENTERnewSERVER = TIPOprocedureMETHOD(this, [this] { rRefreshATUALIZAR(); });
   NUM_MENU = MenuATUALsys;
   // A cell typed into (the grid's own editor or the typing editor) changes the row.
-  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(this, NUM_MENU, QStringLiteral("ALTERACAO")); };
+  DBG->OpcaoESCRITA = [this] { return NUM_MENU; };
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}};
   esquerdaBUSCA_ = 2;
   resize(600, 300);

@@ -104,7 +104,7 @@ TEpcaGRIDmini::TEpcaGRIDmini(QWidget* Pai) : QFrame(Pai) {
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}, TMEsComboBOXs{cbDOIS, meDOIS}};
   NUM_MENU = MenuATUALsys;
   // A cell typed into changes the row.
-  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(this, NUM_MENU, QStringLiteral("ALTERACAO")); };
+  DBG->OpcaoESCRITA = [this] { return NUM_MENU; };
   relatorioPesqGRID = rNovoRELATORIOgrid(this);
   if (relatorioPesqGRID && relatorioPesqGRID->rControle()) {
     relatorioPesqGRID->rControle()->hide();
