@@ -25,6 +25,7 @@
 #include "entry/tsoftdigite.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
+#include "tests/support/celulas.h"
 #include "tests/support/digitarlista.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
