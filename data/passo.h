@@ -65,8 +65,8 @@ ResultadoPASSO rExecutarPASSO(const PassoGRAVACAO& Passo);
 
 // Tells the user that the step was not kept: Falha, then (ComMOTIVO) why: another
 // workstation holding one of its rows, or the database's words. Nothing when the user was
-// told already; a server that does not answer is told as that.
-void rAvisarPASSOnaoFEITO(const ResultadoPASSO& Resultado, const QString& Falha, bool ComMOTIVO = true);
+// told already; a server that does not answer is told as that. True when Falha was told.
+bool rAvisarPASSOnaoFEITO(const ResultadoPASSO& Resultado, const QString& Falha, bool ComMOTIVO = true);
 
 // The rows of a select on the server of the catalogue table Tabela, its values bound
 // ("?"), each row the texts of its columns in the one form a step's effect compares (a

@@ -275,11 +275,9 @@ std::function<QStringList(const QStringList&)> todos(const QString& Valor) {
 // A step after which the program closes: once it is kept the user hears Feito (from the
 // look at a commit whose answer was lost, when there was one) and the program ends, also
 // when such a look finds it kept only once the server answers again. Not kept, Falha (and
-// why, ComMOTIVO) is told and the program goes on; FechaNaFALHA: it closes then too when
-// the step ran and the database refused it, never when the step did not run (its tables
-// could not be read, or a look at an earlier lost answer stopped the click), when a look
-// told what became of it, or when the server did not answer (the user is told to try
-// again).
+// why, ComMOTIVO) is told and the program goes on; FechaNaFALHA: it closes then too, once
+// Falha (which says so) was told; never when the user heard instead what a look at a
+// lost answer found, that it is not known yet, or that the server did not answer.
 void passoQUEfecha(PassoGRAVACAO Passo, const QString& Feito, const QString& Falha, bool ComMOTIVO = true,
                    bool FechaNaFALHA = false) {
   Passo.Guardado = Feito;
@@ -292,9 +290,7 @@ void passoQUEfecha(PassoGRAVACAO Passo, const QString& Feito, const QString& Fal
   } else if (r.Feito) {
     fecharPROGRAMA(Feito);
   } else {
-    const bool semRESPOSTA = rFalhouPORconexao();
-    rAvisarPASSOnaoFEITO(r, Falha, ComMOTIVO);
-    if (FechaNaFALHA && r.Lido && !r.Avisado && !r.Pendente && !semRESPOSTA) rUTILfecharSISTEMA();
+    if (rAvisarPASSOnaoFEITO(r, Falha, ComMOTIVO) && FechaNaFALHA) rUTILfecharSISTEMA();
   }
 }
 

@@ -12,6 +12,7 @@
 // rRestauraORIGEM brings those back. Every database step is guarded: the query layer
 // shows its own message and the grid shows whatever the query then holds.
 #include "core/types.h"
+#include "data/passo.h"
 
 #include <QPointer>
 #include <QSet>
@@ -165,8 +166,22 @@ public:
   bool rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso = nullptr);
   bool rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   void rSetALL(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // The current row (its record number and universal key), and the rows holding the
+  // current row's key values, deleted each as one step (rPassoDAlista), once confirmed.
   void rDelete();
   void rDeleteALL();
+  // A write of the list's own outside any form's save (a delete, a new row), as one step
+  // (rExecutarPASSO) over Tabelas: Linhas count the rows it touches, Esperado is what
+  // they count once it is kept (each 0 when not given: a delete); Escrever writes, the
+  // data layer telling why when it fails. A commit whose answer is lost is judged by
+  // that count, so a write that landed is never told as not done. Not kept: the user
+  // hears Falha (or what a look at the lost answer found). A look that finds it kept
+  // only once the server answers again reads the list again. True when kept.
+  bool rPassoDAlista(const ArrayString& Tabelas, const QList<ConsultaEFEITO>& Linhas,
+                     const std::function<bool()>& Escrever, const QString& Falha, const QStringList& Esperado = {});
+  // The count of the rows of Tabela holding these values (the filled ones) in these
+  // fields.
+  static ConsultaEFEITO rContagemLINHAs(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores);
   double rTOTAL(const QString& CAMPO);
   QString rTOTALmask(const QString& CAMPO);
   QString rTOTALmask(const QString& CAMPO, qint32 TAMANHO, qint32 DECIMAIS);

@@ -9,6 +9,7 @@
 #include "core/numeros/numeros.h"
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
+#include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
@@ -26,6 +27,9 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -707,9 +711,15 @@ bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Av
             Qt::QueuedConnection);
         return false;
       }
-    } else if (!rDireitoDAescrita(this, EscritaREGISTRO::Altera, opcao)) {
-      rRefresh();
-      return false;
+    } else {
+      // The boxes' loop may free the list: the write then is made no more.
+      const QPointer<TDBG> eu(this);
+      const bool pode = rDireitoDAescrita(this, EscritaREGISTRO::Altera, opcao);
+      if (!eu) return false;
+      if (!pode) {
+        rRefresh();
+        return false;
+      }
     }
   }
   enum class Escrita { Gravada, Alterada, Excluida, EmUSO, Falhou } escrita = Escrita::Falhou;
@@ -773,8 +783,9 @@ bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Av
     *Aviso = aviso;
     return false;
   }
+  const QPointer<TDBG> eu(this);
   if (!aviso.isEmpty()) rMenBIGaviso(aviso);
-  rRefresh();
+  if (eu) rRefresh();
   return false;
 }
 
@@ -828,13 +839,61 @@ void TDBG::rSetALL(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   d->EnableControls();
 }
 
+ConsultaEFEITO TDBG::rContagemLINHAs(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores) {
+  QStringList partes;
+  QVariantList chave;
+  for (qsizetype i = 0; i < Campos.size(); ++i)
+    if (!rUTILisEMPTY(Valores.value(i))) {
+      partes << Campos[i] + QStringLiteral(" = ?");
+      chave << Valores.value(i).trimmed();
+    }
+  return ConsultaEFEITO{Tabela,
+                        QStringLiteral("Select Count(*) From ") + Tabela + QStringLiteral(" Where ") +
+                            partes.join(QStringLiteral(" And ")),
+                        chave};
+}
+
+bool TDBG::rPassoDAlista(const ArrayString& Tabelas, const QList<ConsultaEFEITO>& Linhas,
+                         const std::function<bool()>& Escrever, const QString& Falha, const QStringList& Esperado) {
+  const bool exclusao = Esperado.isEmpty();
+  PassoGRAVACAO passo;
+  passo.Tabelas = Tabelas;
+  passo.Exclusao = exclusao;
+  passo.Ler = [Linhas] { return rValoresEFEITO(Linhas); };
+  passo.Esperado = [Esperado](const QStringList& Antes) {
+    return Esperado.isEmpty() ? QStringList(Antes.size(), QStringLiteral("0")) : Esperado;
+  };
+  passo.Escrever = Escrever;
+  passo.AvisaFALHA = true;
+  // Found kept only once the server answers again: the list shows it then.
+  passo.Depois = [grade = QPointer<TDBG>(this), exclusao](bool Guardou) {
+    if (!grade || !Guardou) return;
+    QTimer::singleShot(0, grade, [grade, exclusao] {
+      if (!grade) return;
+      GravacaoFEITA feita(exclusao ? TextoREGISTROexcluido : QStringLiteral("O  REGISTRO  FOI  GRAVADO"));
+      feita.Etapa(TextoLISTAnaoATUALIZADA);
+      if (grade->QueryORIGEM) grade->QueryORIGEM->rRefresh();
+      grade->rRefresh();
+    });
+  };
+  const ResultadoPASSO r = rExecutarPASSO(passo);
+  rAvisarPASSOnaoFEITO(r, Falha);
+  return r.Feito;
+}
+
 void TDBG::rDelete() {
   if (!modelo_->rDataSet() || modelo_->rowCount() == 0) return;
   if (!rMenBIGsimNAO(QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"))) return;
-  try {
-    QueryORIGEM->rDelete();
-  } catch (const std::exception&) {
-  }
+  const AcaoDADOS acao;
+  const ArrayString campos{NumREGISTRO, QStringLiteral("IdentificadorUNIVERSAL")};
+  const ArrayString valores = QueryORIGEM->rConteudoDOScampos(campos);
+  // A row with neither is none the count could find.
+  if (std::all_of(valores.cbegin(), valores.cend(), [](const QString& v) { return rUTILisEMPTY(v); })) return;
+  const QPointer<TDBG> eu(this);
+  rPassoDAlista(
+      {TabelaORIGEM}, {rContagemLINHAs(rUTILtabelaDoSQL(TabelaORIGEM), campos, valores)},
+      [this] { return QueryORIGEM->rDelete(); }, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
+  if (!eu) return;
   rRefresh();
   viewport()->update();
 }
@@ -852,10 +911,13 @@ void TDBG::rDeleteALL() {
   if (chave.isEmpty() || !algum) return;
   if (!rMenBIGsimNAO(QStringLiteral("Confirma  a  EXCLUSÃO  DO(s)  REGISTRO(s) ") + QueryORIGEM->rExibirCAMPOs(chave)))
     return;
-  try {
-    QueryORIGEM->rDelete(chave, valores);
-  } catch (const std::exception&) {
-  }
+  const AcaoDADOS acao;
+  const QPointer<TDBG> eu(this);
+  rPassoDAlista(
+      {TabelaORIGEM}, {rContagemLINHAs(rUTILtabelaDoSQL(TabelaORIGEM), chave, valores)},
+      [this, chave, valores] { return QueryORIGEM->rDelete(chave, valores); },
+      QStringLiteral("OS  REGISTROS  NÃO  FORAM  EXCLUÍDOS"));
+  if (!eu) return;
   rRefresh();
   viewport()->update();
 }

@@ -606,47 +606,13 @@ void TEpcaGRID::sbExcluirClick() {
       if (!ok && !t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
       if (ok) ok = t.ConfirmarOUavisar(escrever());
     } else {
-      // The rows of a table with those values (the filled ones) in those fields.
-      const auto contagem = [](const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores) {
-        QStringList partes;
-        QVariantList chaveSQL;
-        for (qsizetype i = 0; i < Campos.size(); ++i)
-          if (!rUTILisEMPTY(Valores.value(i))) {
-            partes << Campos[i] + QStringLiteral(" = ?");
-            chaveSQL << Valores.value(i).trimmed();
-          }
-        return ConsultaEFEITO{Tabela,
-                              QStringLiteral("Select Count(*) From ") + Tabela + QStringLiteral(" Where ") +
-                                  partes.join(QStringLiteral(" And ")),
-                              chaveSQL};
-      };
       QList<ConsultaEFEITO> consultas;
       if (!rUTILisEMPTY(numero) || !rUTILisEMPTY(universal))
-        consultas.append(contagem(rUTILtabelaDoSQL(DBG->TabelaORIGEM),
-                                  {QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")},
-                                  {numero, universal}));
-      if (comITENS) consultas.append(contagem(itens.value(0), chave, valores));
-      PassoGRAVACAO passo;
-      passo.Tabelas = tabelas;
-      passo.Exclusao = true;
-      passo.Ler = [consultas] { return rValoresEFEITO(consultas); };
-      passo.Esperado = [](const QStringList& Antes) { return QStringList(Antes.size(), QStringLiteral("0")); };
-      passo.Escrever = escrever;
-      passo.AvisaFALHA = true;
-      QPointer<TEpcaGRID> grade(this);
-      passo.Depois = [grade](bool Guardou) {
-        if (!grade || !Guardou) return;
-        QTimer::singleShot(0, grade, [grade] {
-          if (!grade) return;
-          GravacaoFEITA feita(TextoREGISTROexcluido);
-          feita.Etapa(TextoLISTAnaoATUALIZADA);
-          grade->DBG->QueryORIGEM->rRefresh();
-          grade->DBG->rRefresh();
-        });
-      };
-      const ResultadoPASSO r = rExecutarPASSO(passo);
-      ok = r.Feito;
-      rAvisarPASSOnaoFEITO(r, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
+        consultas.append(TDBG::rContagemLINHAs(
+            rUTILtabelaDoSQL(DBG->TabelaORIGEM),
+            {QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")}, {numero, universal}));
+      if (comITENS) consultas.append(TDBG::rContagemLINHAs(itens.value(0), chave, valores));
+      ok = DBG->rPassoDAlista(tabelas, consultas, escrever, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
     }
   }
   if (!ok) return;
@@ -677,7 +643,15 @@ void TEpcaGRID::sbExcluirALLClick() {
   // Without a key (or a key value) the delete would take every row of the table.
   if (chave.isEmpty() || !algum) return;
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO(s)  REGISTRO(s) ") + q->rExibirCAMPOs(chave))) return;
-  q->rDelete(chave, valores);
+  // One user action, one step: a read that fails in it deletes nothing, and a commit
+  // whose answer is lost is judged by whether the rows are still there.
+  const AcaoDADOS acao;
+  const QPointer<TEpcaGRID> eu(this);
+  DBG->rPassoDAlista(
+      {DBG->TabelaORIGEM}, {TDBG::rContagemLINHAs(rUTILtabelaDoSQL(DBG->TabelaORIGEM), chave, valores)},
+      [q, chave, valores] { return q->rDelete(chave, valores); },
+      QStringLiteral("OS  REGISTROS  NÃO  FORAM  EXCLUÍDOS"));
+  if (!eu) return;
   q->rRefresh();
   DBG->rRefresh();
   DBG->viewport()->update();
@@ -704,9 +678,19 @@ bool rNovoREGISTROgrid(TDBG* DBG) {
     campos << f.Campo;
     valores << vazioPORtipo(f.Tipo);
   }
-  DBG->QueryORIGEM->rAppendPOST(campos, valores);
-  // The data layer has shown its own message when the insert failed.
-  return rVERcreateFV2()->GravacaoOK;
+  // One step: a commit whose answer is lost is judged by the row of the new universal
+  // key, so a row that landed is never told as not done (nor made twice by the next
+  // click). The data layer tells why an insert failed.
+  const AcaoDADOS acao;
+  TQs* q = DBG->QueryORIGEM;
+  return DBG->rPassoDAlista(
+      {DBG->TabelaORIGEM},
+      {TDBG::rContagemLINHAs(rUTILtabelaDoSQL(DBG->TabelaORIGEM), {QStringLiteral("IdentificadorUNIVERSAL")}, {chave})},
+      [q, campos, valores] {
+        q->rAppendPOST(campos, valores);
+        return rVERcreateFV2()->GravacaoOK;
+      },
+      QStringLiteral("O  REGISTRO  NÃO  FOI  GRAVADO"), {QStringLiteral("1")});
 }
 
 void TEpcaGRID::sbCopiarClick() {
