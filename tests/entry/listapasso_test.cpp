@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -33,9 +34,8 @@ protected:
   void restaurar() {
     rele.Executar(QStringLiteral("DELETE FROM FCLIENTE"));
     for (const char* l : {"('U1', 1, 'ANA')", "('U1B', 1, 'ANA 2')", "('U2', 2, 'BETO')"})
-      rele.Executar(
-          QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL) VALUES %1")
-              .arg(QLatin1String(l)));
+      rele.Executar(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL) VALUES %1")
+                        .arg(QLatin1String(l)));
   }
   QString contagem() const { return rele.Linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")).value(0); }
 
@@ -61,53 +61,34 @@ void primeira(TDBG* g) {
 // told as that.
 TEST_F(ListaPASSO, AListsOwnWriteWithALostCommitTellsWhatTheTableHolds) {
   const QString colunas = QStringLiteral("Nº;NUM_CLIENTE;N;8;0;\r\nRazão social;RAZ_SOCIAL;C;60;0;");
+  // The list over the clients, its current row client 1's first; the mini list's.
+  const auto lista = [&](QWidget* Form) {
+    auto* g = new TDBG(Form);
+    g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+    g->rSetCamposDBG(colunas);
+    g->show();
+    primeira(g);
+    return std::unique_ptr<TDBG>(g);
+  };
+  const auto mini = [&](QWidget* Form) {
+    auto* m = new TEpcaGRIDmini(Form);
+    m->NUM_MENU = -1;
+    m->DBG->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+    m->DBG->rSetCamposDBG(colunas);
+    m->show();
+    primeira(m->DBG);
+    return std::unique_ptr<TEpcaGRIDmini>(m);
+  };
   const struct {
     const char* Nome;
     const char* Gatilho;
     int Depois;  // rows once kept (3 before)
     std::function<void(QWidget*)> Clicar;
   } escritas[] = {
-      {"lista: excluir a linha", "DELETE FROM", 2,
-       [&](QWidget* Form) {
-         auto* g = new TDBG(Form);
-         g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
-         g->rSetCamposDBG(colunas);
-         g->show();
-         primeira(g);
-         g->rDelete();
-         delete g;
-       }},
-      {"lista: excluir pela chave", "DELETE FROM", 1,
-       [&](QWidget* Form) {
-         auto* g = new TDBG(Form);
-         g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
-         g->rSetCamposDBG(colunas);
-         g->show();
-         primeira(g);
-         g->rDeleteALL();
-         delete g;
-       }},
-      {"lista mini: excluir", "DELETE FROM", 2,
-       [&](QWidget* Form) {
-         auto* m = new TEpcaGRIDmini(Form);
-         m->NUM_MENU = -1;
-         m->DBG->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
-         m->DBG->rSetCamposDBG(colunas);
-         m->show();
-         primeira(m->DBG);
-         m->sbExcluirClick();
-         delete m;
-       }},
-      {"lista mini: novo", "INSERT INTO", 4,
-       [&](QWidget* Form) {
-         auto* m = new TEpcaGRIDmini(Form);
-         m->NUM_MENU = -1;
-         m->DBG->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
-         m->DBG->rSetCamposDBG(colunas);
-         m->show();
-         m->sbNovoClick();
-         delete m;
-       }},
+      {"lista: excluir a linha", "DELETE FROM", 2, [&](QWidget* Form) { lista(Form)->rDelete(); }},
+      {"lista: excluir pela chave", "DELETE FROM", 1, [&](QWidget* Form) { lista(Form)->rDeleteALL(); }},
+      {"lista mini: excluir", "DELETE FROM", 2, [&](QWidget* Form) { mini(Form)->sbExcluirClick(); }},
+      {"lista mini: novo", "INSERT INTO", 4, [&](QWidget* Form) { mini(Form)->sbNovoClick(); }},
   };
   enum Falha { Nenhuma, RespostaPERDIDA, TardeDEMAIS };
   const auto falhou = [](const QString& Dito) {
