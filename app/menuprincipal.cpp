@@ -5,6 +5,7 @@
 #include "app/frmmain.h"
 #include "app/ganchos.h"
 #include "ui/caixas/boxes.h"
+#include "ui/caixas/senhaoperacao.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechar.h"
 #include "core/arquivos/inifiles.h"
@@ -665,6 +666,50 @@ MENU_UTIL rDireitosACOPLADOs(const QWidget* Controle, QString* Falha) {
     todos.CADASTRO = todos.CADASTRO && d.CADASTRO;
   }
   return todos;
+}
+
+namespace {
+
+// The option of the main menu built whose rights path is that of the routine's node; -1
+// when the menu built has none.
+qint32 opcaoDArotina(const QString& Rotina) {
+  QString caminho;
+  if (!noDArotina(arvore(), Rotina, caminho)) return -1;
+  for (qint32 i = 0; i < MenuOPCOEs.size(); ++i) {
+    if (MenuOPCOEs[i].Formulario != FormularioMENUsys) continue;
+    QString c = MenuOPCOEs[i].CaminhoMENU;
+    if (rUTILmaiusculo(c.remove(u'\\').remove(u'&')) == caminho) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+QList<qint32> rOpcoesACOPLADAs(const QWidget* Controle, const QString& Direito, const QString& Nome) {
+  QList<qint32> r;
+  for (const QWidget* w = Controle; w && !w->isWindow(); w = w->parentWidget()) {
+    const QVariant rotinas = w->property(PropriedadeROTINA);
+    if (!rotinas.isValid()) continue;
+    qint32 primeira = -1;
+    bool semSENHA = false;
+    for (const QString& rotina : rotinas.toStringList()) {
+      bool falhou = false;
+      const MENU_UTIL d = direitosDArotina(rotina, &falhou);
+      const bool concede =
+          !falhou && ((Direito == u"CADASTRO" && d.CADASTRO) || (Direito == u"ALTERACAO" && d.ALTERACAO) ||
+                      (Direito == u"EXCLUSAO" && d.EXCLUSAO) || (Direito == u"PESQUISA" && d.PESQUISA));
+      if (!concede) continue;
+      const qint32 opcao = opcaoDArotina(rotina);
+      // An option granting it that holds no such password lets the write through here.
+      if (!rUTILtemSENHAmenu(opcao, Nome)) {
+        semSENHA = true;
+        break;
+      }
+      if (primeira < 0) primeira = opcao;
+    }
+    if (!semSENHA && primeira >= 0 && !r.contains(primeira)) r << primeira;
+  }
+  return r;
 }
 
 void rMainMenuClick(QObject* Sender) {

@@ -115,6 +115,12 @@ void rListaDEpedidos(QWidget* Lista);
 // such register). An option the user may not use grants nothing, and a read that failed
 // grants nothing and leaves in *Falha what to tell her.
 MENU_UTIL rDireitosACOPLADOs(const QWidget* Controle, QString* Falha = nullptr);
+// The options whose password Nome ("SenhaALTERAR") a write through the control asks
+// besides that of its window's option: for each register docked between the control and
+// its window, the first of its own options (in the order of its routines) that grants
+// Direito ("ALTERACAO") to the logged user now, unless one of its options granting it
+// holds no such password. Each option once; only options of the main menu built.
+QList<qint32> rOpcoesACOPLADAs(const QWidget* Controle, const QString& Direito, const QString& Nome);
 
 // The rights path of an item: the captions from its top-level menu down to it,
 // concatenated, "&" removed, in capitals (accented letters raised as well).

@@ -696,7 +696,10 @@ Conferida olharGRAVACAO(const GravacaoPERDIDA& g, const QString& conexao, bool f
     // something else (another workstation changed them since).
     const std::optional<QStringList> lido = g.Efeito.Ler();
     if (!lido) return Conferida::Incerta;
-    if (g.Efeito.Mudanca) return *lido == g.Efeito.Antes ? Conferida::NaoGUARDADA : Conferida::Guardada;
+    // A change whose value is not known beforehand is no mark of these writes: another
+    // workstation's write makes one just as well. Only a row version of their own (looked
+    // for above) tells them kept; tables that moved otherwise are not known.
+    if (g.Efeito.Mudanca) return *lido == g.Efeito.Antes ? Conferida::NaoGUARDADA : Conferida::OutraESTACAO;
     if (*lido == g.Efeito.Esperado) return Conferida::Guardada;
     return *lido == g.Efeito.Antes ? Conferida::NaoGUARDADA : Conferida::OutraESTACAO;
   }

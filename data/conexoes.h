@@ -152,8 +152,10 @@ void rDesfazerTRANSACAOconjunta(const QString& Conexao);
 // Ler reads it (counts and sums of the tables, the values of the rows written; nothing
 // when that cannot all be read), Antes is what it read before the writes and Esperado
 // what it reads once they are kept; when what they make is not known beforehand (a
-// database's own procedure), Mudanca: kept when it reads anything but Antes. Exclusao:
-// the writes only delete.
+// database's own procedure), Mudanca: kept only when a row version of their own
+// transaction is found (on Firebird), not kept when it still reads Antes once the
+// transaction has ended, and not known when it reads anything else (another
+// workstation's write changes the tables as well). Exclusao: the writes only delete.
 struct EfeitoGRAVACAO {
   std::function<std::optional<QStringList>()> Ler;
   QStringList Antes, Esperado;

@@ -122,18 +122,19 @@ ResultadoPASSO rExecutarPASSO(const PassoGRAVACAO& Passo) {
   return fim();
 }
 
-void rAvisarPASSOnaoFEITO(const ResultadoPASSO& Resultado, const QString& Falha, bool ComMOTIVO) {
-  if (Resultado.Feito || Resultado.Avisado) return;
+bool rAvisarPASSOnaoFEITO(const ResultadoPASSO& Resultado, const QString& Falha, bool ComMOTIVO) {
+  if (Resultado.Feito || Resultado.Avisado) return false;
   // A server that does not answer is told as that (once per outage), and nothing after a
   // look has just told what a lost commit left.
   if (rFalhouPORconexao()) {
     rAvisarSEMresposta();
-    return;
+    return false;
   }
   if (Resultado.EmUSO) {
     rMenBIGaviso(Falha + QStringLiteral(" ..  UM  DOS  REGISTROS  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO"));
-    return;
+    return true;
   }
   const QString motivo = ComMOTIVO ? Resultado.Motivo.trimmed().left(300) : QString();
   rMenBIGaviso(motivo.isEmpty() ? Falha : Falha + QStringLiteral(" ..  ") + motivo);
+  return true;
 }

@@ -35,8 +35,10 @@ struct PassoGRAVACAO {
   // Reads what it changes; nothing when that cannot all be read.
   std::function<std::optional<QStringList>()> Ler;
   // What Ler gives once the writes are kept, from what it gave before them. Not given when
-  // that is not known beforehand (a procedure of the database): the writes are kept when
-  // Ler gives anything else than before them.
+  // that is not known beforehand (a procedure of the database): a lost answer is then
+  // judged kept only by a row version of the step's own transaction; Ler giving anything
+  // else than before tells nothing of whose write it was (not known, for the user to
+  // check), giving what it gave before once the transaction has ended: not kept.
   std::function<QStringList(const QStringList& Antes)> Esperado;
   // The writes, run inside the step's transaction; false when one failed (AvisaFALHA:
   // having told the user why, as the data layer's writes do).
@@ -63,8 +65,8 @@ ResultadoPASSO rExecutarPASSO(const PassoGRAVACAO& Passo);
 
 // Tells the user that the step was not kept: Falha, then (ComMOTIVO) why: another
 // workstation holding one of its rows, or the database's words. Nothing when the user was
-// told already; a server that does not answer is told as that.
-void rAvisarPASSOnaoFEITO(const ResultadoPASSO& Resultado, const QString& Falha, bool ComMOTIVO = true);
+// told already; a server that does not answer is told as that. True when Falha was told.
+bool rAvisarPASSOnaoFEITO(const ResultadoPASSO& Resultado, const QString& Falha, bool ComMOTIVO = true);
 
 // The rows of a select on the server of the catalogue table Tabela, its values bound
 // ("?"), each row the texts of its columns in the one form a step's effect compares (a

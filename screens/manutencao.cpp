@@ -275,8 +275,9 @@ std::function<QStringList(const QStringList&)> todos(const QString& Valor) {
 // A step after which the program closes: once it is kept the user hears Feito (from the
 // look at a commit whose answer was lost, when there was one) and the program ends, also
 // when such a look finds it kept only once the server answers again. Not kept, Falha (and
-// why, ComMOTIVO) is told and the program goes on; FechaNaFALHA: it closes then too,
-// unless a look at a lost answer told what became of it.
+// why, ComMOTIVO) is told and the program goes on; FechaNaFALHA: it closes then too, once
+// Falha (which says so) was told; never when the user heard instead what a look at a
+// lost answer found, that it is not known yet, or that the server did not answer.
 void passoQUEfecha(PassoGRAVACAO Passo, const QString& Feito, const QString& Falha, bool ComMOTIVO = true,
                    bool FechaNaFALHA = false) {
   Passo.Guardado = Feito;
@@ -289,8 +290,7 @@ void passoQUEfecha(PassoGRAVACAO Passo, const QString& Feito, const QString& Fal
   } else if (r.Feito) {
     fecharPROGRAMA(Feito);
   } else {
-    rAvisarPASSOnaoFEITO(r, Falha, ComMOTIVO);
-    if (FechaNaFALHA && !r.Avisado) rUTILfecharSISTEMA();
+    if (rAvisarPASSOnaoFEITO(r, Falha, ComMOTIVO) && FechaNaFALHA) rUTILfecharSISTEMA();
   }
 }
 

@@ -284,9 +284,11 @@ void TfrmTabelasAUXs::estoque(TEpcaGRID* Grade, const QString& Campo, const QStr
   if (!Sim && Resposta != QLatin1String("NAO")) return;
   if (!fV1 || !fV1->SpSYS) return;
   // The procedure, one of the database's own, is a step: what it does to the stock is not
-  // known beforehand, so a commit whose answer is lost is judged by whether the products'
-  // quantities moved. The procedure component reports its own failure; the outcome is
-  // said only when it was kept.
+  // known beforehand, and another workstation moves the stock as well, so a commit whose
+  // answer is lost is kept only where the products hold a row version of its own
+  // transaction, and not kept where the stock reads as before once that transaction has
+  // ended. The procedure component reports its own failure; the outcome is said only
+  // when it was kept.
   const QString Feito = Sim ? Subtraido : Somado;
   PassoGRAVACAO p;
   p.Tabelas = {QStringLiteral("fProduto")};

@@ -12,6 +12,7 @@
 // rRestauraORIGEM brings those back. Every database step is guarded: the query layer
 // shows its own message and the grid shows whatever the query then holds.
 #include "core/types.h"
+#include "data/passo.h"
 
 #include <QPointer>
 #include <QSet>
@@ -95,9 +96,11 @@ public:
   // The check of a value typed into a cell before it is written: false keeps the row as
   // it was (the check tells the user why).
   std::function<bool(const QString& Campo, const QString& Valor)> ValidarCELULA;
-  // Why the logged user may not change a row from a cell (empty: she may); set by the
-  // search grid that holds the grid. A refused cell writes nothing and is told.
-  std::function<QString()> RecusaALTERAR;
+  // The option whose rights a cell typed into needs (rDireitoDAescrita: the alter right
+  // and the alter password, of the window's option and of registers docked in it); set
+  // by the search grid that holds the grid. A refused cell writes nothing and is told.
+  // Not set: the cells write without asking.
+  std::function<qint32()> OpcaoESCRITA;
   // Number fields shown as stored, without the number mask (document numbers).
   ArrayString CamposSEMmascara;
   // Sets CamposSEMmascara and shows the rows again with it.
@@ -154,14 +157,31 @@ public:
   // while the row is stored as the list shows it (its record version where the page
   // holds one, else its values), read again inside the write's transaction. A row
   // another workstation changed, deleted or holds in a save is not written: the user is
-  // told and the list shows the rows again. True when the value was stored. With Aviso
-  // the refusal is left to the caller: Aviso gets what to tell (empty when the data layer
-  // has told it), and the list is not read again here.
+  // told and the list shows the rows again. True when the value was stored. The right
+  // of the write is asked first (OpcaoESCRITA). With Aviso the caller holds a cell's
+  // editor open and the refusal is left to it: nothing is shown or asked here, Aviso gets
+  // what to tell (empty when the data layer has told it), and the list is not read again;
+  // a write that asks a password is then made once the editor has closed (rGravarCELULA
+  // later, on the same row), and false is given at once with Aviso empty.
   bool rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso = nullptr);
   bool rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   void rSetALL(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // The current row (its record number and universal key), and the rows holding the
+  // current row's key values, deleted each as one step (rPassoDAlista), once confirmed.
   void rDelete();
   void rDeleteALL();
+  // A write of the list's own outside any form's save (a delete, a new row), as one step
+  // (rExecutarPASSO) over Tabelas: Linhas count the rows it touches, Esperado is what
+  // they count once it is kept (each 0 when not given: a delete); Escrever writes, the
+  // data layer telling why when it fails. A commit whose answer is lost is judged by
+  // that count, so a write that landed is never told as not done. Not kept: the user
+  // hears Falha (or what a look at the lost answer found). A look that finds it kept
+  // only once the server answers again reads the list again. True when kept.
+  bool rPassoDAlista(const ArrayString& Tabelas, const QList<ConsultaEFEITO>& Linhas,
+                     const std::function<bool()>& Escrever, const QString& Falha, const QStringList& Esperado = {});
+  // The count of the rows of Tabela holding these values (the filled ones) in these
+  // fields.
+  static ConsultaEFEITO rContagemLINHAs(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores);
   double rTOTAL(const QString& CAMPO);
   QString rTOTALmask(const QString& CAMPO);
   QString rTOTALmask(const QString& CAMPO, qint32 TAMANHO, qint32 DECIMAIS);
@@ -204,6 +224,9 @@ private:
   void dadosMUDARAM();
   void rolagem(int Acao);
   bool podeEDITAR(const QString& Campo) const;
+  // rGravarCELULA of a cell whose editor has closed, on the row of that universal key and
+  // record number where the list still shows it (the list read again otherwise).
+  void gravarCELULAfechada(const QString& Universal, const QString& Numero, const QString& Campo, const QString& Valor);
   qint32 numREGISTROatual();
   qint32 numREGISTROdaLINHA(qint32 Linha) const;
   ArrayString valoresBUSCA(const ArrayString& CONTEUDOs) const;

@@ -9,6 +9,7 @@
 #include "core/numeros/numeros.h"
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
+#include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
@@ -26,6 +27,9 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,8 +183,10 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
     return false;
   };
   // A user who may not change the row is refused before anything typed is looked at.
-  if (const QString recusa = grid_->RecusaALTERAR ? grid_->RecusaALTERAR() : QString(); !recusa.isEmpty())
-    return recusada(recusa);
+  if (grid_->OpcaoESCRITA)
+    if (const QString recusa = rRecusaDAescrita(grid_, EscritaREGISTRO::Altera, grid_->OpcaoESCRITA());
+        !recusa.isEmpty())
+      return recusada(recusa);
   // A date cell takes a date typed with or without its bars ("161226", "16/12/26"), or
   // nothing; anything else is refused with the invalid-date message and the row kept.
   if (grid_->AInfoField[i.column()].Tipo.toUpper() == u'D') {
@@ -680,21 +686,42 @@ QMap<QString, QString> valoresDAlinha(TDataSet& Linha) {
 bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso) {
   TDataSet* d = modelo_->rDataSet();
   if (!d || !fV1 || TabelaORIGEM.isEmpty()) return false;
-  if (const QString recusa = RecusaALTERAR ? RecusaALTERAR() : QString(); !recusa.isEmpty()) {
-    if (Aviso) {
-      *Aviso = recusa;
-      return false;
-    }
-    rMenBIGaviso(recusa);
-    rRefresh();
-    return false;
-  }
   const QString universal = QueryORIGEM->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
   const QString numero = QueryORIGEM->rAsString(NumREGISTRO, true).trimmed();
   if (numero.isEmpty()) return false;
+  // The row as the list shows it, taken before any box: a box's loop may read the list
+  // again.
   const bool comVERSAO = QueryORIGEM->rFieldEXISTs(TfV1::CampoVERSAO);
   QMap<QString, QString> mostrada = valoresDAlinha(*d);
   if (comVERSAO) mostrada = {{TfV1::CampoVERSAO.toUpper(), mostrada.value(TfV1::CampoVERSAO.toUpper())}};
+  if (OpcaoESCRITA) {
+    const qint32 opcao = OpcaoESCRITA();
+    if (Aviso) {
+      // A cell's editor is handing its text over: a box now could take its focus and
+      // close it under the view. A refusal goes back to the caller; a password is asked,
+      // and the value written, once the editor has closed.
+      *Aviso = rRecusaDAescrita(this, EscritaREGISTRO::Altera, opcao);
+      if (!Aviso->isEmpty()) return false;
+      if (rEscritaPEDEsenha(this, EscritaREGISTRO::Altera, opcao)) {
+        QMetaObject::invokeMethod(
+            this,
+            [grade = QPointer<TDBG>(this), universal, numero, Campo, Valor] {
+              if (grade) grade->gravarCELULAfechada(universal, numero, Campo, Valor);
+            },
+            Qt::QueuedConnection);
+        return false;
+      }
+    } else {
+      // The boxes' loop may free the list: the write then is made no more.
+      const QPointer<TDBG> eu(this);
+      const bool pode = rDireitoDAescrita(this, EscritaREGISTRO::Altera, opcao);
+      if (!eu) return false;
+      if (!pode) {
+        rRefresh();
+        return false;
+      }
+    }
+  }
   enum class Escrita { Gravada, Alterada, Excluida, EmUSO, Falhou } escrita = Escrita::Falhou;
   {
     TransacaoTABELAS transacao(ArrayString{TabelaORIGEM});
@@ -756,9 +783,28 @@ bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Av
     *Aviso = aviso;
     return false;
   }
+  const QPointer<TDBG> eu(this);
   if (!aviso.isEmpty()) rMenBIGaviso(aviso);
-  rRefresh();
+  if (eu) rRefresh();
   return false;
+}
+
+void TDBG::gravarCELULAfechada(const QString& Universal, const QString& Numero, const QString& Campo,
+                               const QString& Valor) {
+  // The row the cell was typed into, where the list still shows it.
+  TDataSet* d = modelo_->rDataSet();
+  bool achou = false;
+  if (d && QueryORIGEM)
+    for (qint32 l = 1; l <= d->RecordCount() && !achou; ++l)
+      achou = d->SetRecNo(l) && QueryORIGEM->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == Universal &&
+              QueryORIGEM->rAsString(NumREGISTRO, true).trimmed() == Numero;
+  if (!achou) {
+    rRefresh();
+    return;
+  }
+  // The write may tell something in a box, whose loop may free the list.
+  const QPointer<TDBG> eu(this);
+  if (rGravarCELULA(Campo, Valor) && eu) rRefresh();
 }
 
 bool TDBG::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
@@ -793,13 +839,61 @@ void TDBG::rSetALL(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   d->EnableControls();
 }
 
+ConsultaEFEITO TDBG::rContagemLINHAs(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores) {
+  QStringList partes;
+  QVariantList chave;
+  for (qsizetype i = 0; i < Campos.size(); ++i)
+    if (!rUTILisEMPTY(Valores.value(i))) {
+      partes << Campos[i] + QStringLiteral(" = ?");
+      chave << Valores.value(i).trimmed();
+    }
+  return ConsultaEFEITO{Tabela,
+                        QStringLiteral("Select Count(*) From ") + Tabela + QStringLiteral(" Where ") +
+                            partes.join(QStringLiteral(" And ")),
+                        chave};
+}
+
+bool TDBG::rPassoDAlista(const ArrayString& Tabelas, const QList<ConsultaEFEITO>& Linhas,
+                         const std::function<bool()>& Escrever, const QString& Falha, const QStringList& Esperado) {
+  const bool exclusao = Esperado.isEmpty();
+  PassoGRAVACAO passo;
+  passo.Tabelas = Tabelas;
+  passo.Exclusao = exclusao;
+  passo.Ler = [Linhas] { return rValoresEFEITO(Linhas); };
+  passo.Esperado = [Esperado](const QStringList& Antes) {
+    return Esperado.isEmpty() ? QStringList(Antes.size(), QStringLiteral("0")) : Esperado;
+  };
+  passo.Escrever = Escrever;
+  passo.AvisaFALHA = true;
+  // Found kept only once the server answers again: the list shows it then.
+  passo.Depois = [grade = QPointer<TDBG>(this), exclusao](bool Guardou) {
+    if (!grade || !Guardou) return;
+    QTimer::singleShot(0, grade, [grade, exclusao] {
+      if (!grade) return;
+      GravacaoFEITA feita(exclusao ? TextoREGISTROexcluido : QStringLiteral("O  REGISTRO  FOI  GRAVADO"));
+      feita.Etapa(TextoLISTAnaoATUALIZADA);
+      if (grade->QueryORIGEM) grade->QueryORIGEM->rRefresh();
+      grade->rRefresh();
+    });
+  };
+  const ResultadoPASSO r = rExecutarPASSO(passo);
+  rAvisarPASSOnaoFEITO(r, Falha);
+  return r.Feito;
+}
+
 void TDBG::rDelete() {
   if (!modelo_->rDataSet() || modelo_->rowCount() == 0) return;
   if (!rMenBIGsimNAO(QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"))) return;
-  try {
-    QueryORIGEM->rDelete();
-  } catch (const std::exception&) {
-  }
+  const AcaoDADOS acao;
+  const ArrayString campos{NumREGISTRO, QStringLiteral("IdentificadorUNIVERSAL")};
+  const ArrayString valores = QueryORIGEM->rConteudoDOScampos(campos);
+  // A row with neither is none the count could find.
+  if (std::all_of(valores.cbegin(), valores.cend(), [](const QString& v) { return rUTILisEMPTY(v); })) return;
+  const QPointer<TDBG> eu(this);
+  rPassoDAlista(
+      {TabelaORIGEM}, {rContagemLINHAs(rUTILtabelaDoSQL(TabelaORIGEM), campos, valores)},
+      [this] { return QueryORIGEM->rDelete(); }, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
+  if (!eu) return;
   rRefresh();
   viewport()->update();
 }
@@ -817,10 +911,13 @@ void TDBG::rDeleteALL() {
   if (chave.isEmpty() || !algum) return;
   if (!rMenBIGsimNAO(QStringLiteral("Confirma  a  EXCLUSÃO  DO(s)  REGISTRO(s) ") + QueryORIGEM->rExibirCAMPOs(chave)))
     return;
-  try {
-    QueryORIGEM->rDelete(chave, valores);
-  } catch (const std::exception&) {
-  }
+  const AcaoDADOS acao;
+  const QPointer<TDBG> eu(this);
+  rPassoDAlista(
+      {TabelaORIGEM}, {rContagemLINHAs(rUTILtabelaDoSQL(TabelaORIGEM), chave, valores)},
+      [this, chave, valores] { return QueryORIGEM->rDelete(chave, valores); },
+      QStringLiteral("OS  REGISTROS  NÃO  FORAM  EXCLUÍDOS"));
+  if (!eu) return;
   rRefresh();
   viewport()->update();
 }

@@ -527,6 +527,12 @@ enum class EscritaREGISTRO {
 // the option of the window the control stands in (NUM_MENU when no option has marked it;
 // with -1 that of the bar of the control's form), and of each register or list of
 // another option docked between the control and its window (rDireitosACOPLADOs). Insert
-// for Acrescenta; alter, then the option's alter password, for Altera; delete for
-// Exclui. Refused with the bar's words (true without a log-in).
+// for Acrescenta; alter, then the alter password of the window's option and of each such
+// register's own option (rOpcoesACOPLADAs), for Altera; delete for Exclui. Refused with
+// the bar's words (true without a log-in).
 bool rDireitoDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU = -1);
+// Its two halves, for a write that cannot show a box at once (a cell whose editor is
+// handing its text over): why the rights refuse it (empty: granted), nothing shown or
+// asked; and whether, granted, it asks the user a password.
+QString rRecusaDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU = -1);
+bool rEscritaPEDEsenha(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU = -1);

@@ -465,20 +465,56 @@ bool rChaveNAtela(const QWidget* Controle, ArrayString& Campos, ArrayString& Val
   return true;
 }
 
-bool rDireitoDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU) {
-  if (!ComSENHAsys || Escrita == EscritaREGISTRO::Nenhuma) return true;
+namespace {
+
+// The option a write's rights are read from: NUM_MENU, or with -1 that of the bar of the
+// control's form (the window's option comes first, rOpcaoDAjanela).
+qint32 opcaoDAescrita(const QWidget* Controle, qint32 NUM_MENU) {
   if (NUM_MENU < 0)
     if (const TEpcaBARRA* barra = rBarraDOcontrole(Controle)) NUM_MENU = barra->NUM_MENU;
+  return NUM_MENU;
+}
+
+// The options whose alter password a write that alters stored rows asks: the window's,
+// then those of the registers docked in it.
+QList<qint32> senhasDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU) {
+  if (!ComSENHAsys || Escrita != EscritaREGISTRO::Altera) return {};
+  QList<qint32> r{rOpcaoDAjanela(Controle, opcaoDAescrita(Controle, NUM_MENU))};
+  for (const qint32 o : rOpcoesACOPLADAs(Controle, QStringLiteral("ALTERACAO"), QStringLiteral("SenhaALTERAR")))
+    if (!r.contains(o)) r << o;
+  return r;
+}
+
+}  // namespace
+
+QString rRecusaDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU) {
+  if (!ComSENHAsys) return {};
+  NUM_MENU = opcaoDAescrita(Controle, NUM_MENU);
   switch (Escrita) {
-  case EscritaREGISTRO::Acrescenta: return rDireitoMENU(Controle, NUM_MENU, QStringLiteral("CADASTRO"));
-  case EscritaREGISTRO::Exclui: return rDireitoMENU(Controle, NUM_MENU, QStringLiteral("EXCLUSAO"));
-  case EscritaREGISTRO::Altera:
-    if (!rDireitoMENU(Controle, NUM_MENU, QStringLiteral("ALTERACAO"))) return false;
-    if (rUTILsenhaMENU(rOpcaoDAjanela(Controle, NUM_MENU), QStringLiteral("SenhaALTERAR"))) return true;
-    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
-    return false;
+  case EscritaREGISTRO::Acrescenta: return rRecusaDIREITOmenu(Controle, NUM_MENU, QStringLiteral("CADASTRO"));
+  case EscritaREGISTRO::Exclui: return rRecusaDIREITOmenu(Controle, NUM_MENU, QStringLiteral("EXCLUSAO"));
+  case EscritaREGISTRO::Altera: return rRecusaDIREITOmenu(Controle, NUM_MENU, QStringLiteral("ALTERACAO"));
   case EscritaREGISTRO::Nenhuma: break;
   }
+  return {};
+}
+
+bool rEscritaPEDEsenha(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU) {
+  const QList<qint32> opcoes = senhasDAescrita(Controle, Escrita, NUM_MENU);
+  return std::any_of(opcoes.cbegin(), opcoes.cend(),
+                     [](qint32 o) { return rUTILtemSENHAmenu(o, QStringLiteral("SenhaALTERAR")); });
+}
+
+bool rDireitoDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU) {
+  if (const QString recusa = rRecusaDAescrita(Controle, Escrita, NUM_MENU); !recusa.isEmpty()) {
+    rMenBIGaviso(recusa);
+    return false;
+  }
+  for (const qint32 opcao : senhasDAescrita(Controle, Escrita, NUM_MENU))
+    if (!rUTILsenhaMENU(opcao, QStringLiteral("SenhaALTERAR"))) {
+      rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
+      return false;
+    }
   return true;
 }
 

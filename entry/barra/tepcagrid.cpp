@@ -215,7 +215,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   DBG->ExecENTERnewSERVER = TIPOprocedureMETHOD(this, [this] { rRefreshATUALIZAR(); });
   NUM_MENU = MenuATUALsys;
   // A cell typed into (the grid's own editor or the typing editor) changes the row.
-  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(this, NUM_MENU, QStringLiteral("ALTERACAO")); };
+  DBG->OpcaoESCRITA = [this] { return NUM_MENU; };
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}};
   esquerdaBUSCA_ = 2;
   resize(600, 300);
@@ -608,47 +608,13 @@ void TEpcaGRID::sbExcluirClick() {
       if (!ok && !t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
       if (ok) ok = t.ConfirmarOUavisar(escrever());
     } else {
-      // The rows of a table with those values (the filled ones) in those fields.
-      const auto contagem = [](const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores) {
-        QStringList partes;
-        QVariantList chaveSQL;
-        for (qsizetype i = 0; i < Campos.size(); ++i)
-          if (!rUTILisEMPTY(Valores.value(i))) {
-            partes << Campos[i] + QStringLiteral(" = ?");
-            chaveSQL << Valores.value(i).trimmed();
-          }
-        return ConsultaEFEITO{Tabela,
-                              QStringLiteral("Select Count(*) From ") + Tabela + QStringLiteral(" Where ") +
-                                  partes.join(QStringLiteral(" And ")),
-                              chaveSQL};
-      };
       QList<ConsultaEFEITO> consultas;
       if (!rUTILisEMPTY(numero) || !rUTILisEMPTY(universal))
-        consultas.append(contagem(rUTILtabelaDoSQL(DBG->TabelaORIGEM),
-                                  {QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")},
-                                  {numero, universal}));
-      if (comITENS) consultas.append(contagem(itens.value(0), chave, valores));
-      PassoGRAVACAO passo;
-      passo.Tabelas = tabelas;
-      passo.Exclusao = true;
-      passo.Ler = [consultas] { return rValoresEFEITO(consultas); };
-      passo.Esperado = [](const QStringList& Antes) { return QStringList(Antes.size(), QStringLiteral("0")); };
-      passo.Escrever = escrever;
-      passo.AvisaFALHA = true;
-      QPointer<TEpcaGRID> grade(this);
-      passo.Depois = [grade](bool Guardou) {
-        if (!grade || !Guardou) return;
-        QTimer::singleShot(0, grade, [grade] {
-          if (!grade) return;
-          GravacaoFEITA feita(TextoREGISTROexcluido);
-          feita.Etapa(TextoLISTAnaoATUALIZADA);
-          grade->DBG->QueryORIGEM->rRefresh();
-          grade->DBG->rRefresh();
-        });
-      };
-      const ResultadoPASSO r = rExecutarPASSO(passo);
-      ok = r.Feito;
-      rAvisarPASSOnaoFEITO(r, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
+        consultas.append(TDBG::rContagemLINHAs(
+            rUTILtabelaDoSQL(DBG->TabelaORIGEM),
+            {QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")}, {numero, universal}));
+      if (comITENS) consultas.append(TDBG::rContagemLINHAs(itens.value(0), chave, valores));
+      ok = DBG->rPassoDAlista(tabelas, consultas, escrever, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
     }
   }
   if (!ok) return;
@@ -679,14 +645,22 @@ void TEpcaGRID::sbExcluirALLClick() {
   // Without a key (or a key value) the delete would take every row of the table.
   if (chave.isEmpty() || !algum) return;
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO(s)  REGISTRO(s) ") + q->rExibirCAMPOs(chave))) return;
+  // Records of a kind: each goes as the bar's delete takes one, what hangs on it with it,
+  // and none while one of them would take what the user worked on or what other records
+  // name. One user action, one step: a read that fails in it deletes nothing, and a
+  // commit whose answer is lost is judged by whether the rows are still there.
+  ArrayString tabelas{DBG->TabelaORIGEM};
+  std::function<bool()> escrever = [q, chave, valores] { return q->rDelete(chave, valores); };
   if (const DeclaracaoREGISTRO* d = rDeclaracaoDAtabela(DBG->TabelaORIGEM)) {
-    // Records of a kind: each goes as the bar's delete takes one, what hangs on it with
-    // it, and none while one of them would take what the user worked on or what other
-    // records name.
-    if (!apagarDECLARADOs(*d, chave, valores)) return;
-  } else {
-    q->rDelete(chave, valores);
+    for (const QString& t : rTabelasDAdeclaracao(*d))
+      if (!rUTILtabelaNAlista(tabelas, t)) tabelas << t;
+    escrever = [this, d, chave, valores] { return apagarDECLARADOs(*d, chave, valores); };
   }
+  const AcaoDADOS acao;
+  const QPointer<TEpcaGRID> eu(this);
+  DBG->rPassoDAlista(tabelas, {TDBG::rContagemLINHAs(rUTILtabelaDoSQL(DBG->TabelaORIGEM), chave, valores)}, escrever,
+                     QStringLiteral("OS  REGISTROS  NÃO  FORAM  EXCLUÍDOS"));
+  if (!eu) return;
   q->rRefresh();
   DBG->rRefresh();
   DBG->viewport()->update();
@@ -695,7 +669,6 @@ void TEpcaGRID::sbExcluirALLClick() {
 bool TEpcaGRID::apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const ArrayString& Chave,
                                  const ArrayString& Valores) {
   if (!fV1) return false;
-  const AcaoDADOS acao;
   const QString tabela = rUTILtabelaDoSQL(DBG->TabelaORIGEM);
   const auto naoLIDO = [] {
     if (rFalhouPORconexao())
@@ -703,11 +676,6 @@ bool TEpcaGRID::apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const Arr
     else
       rMenBIGaviso(rTextoDEPENDENTEsNAOlidos(QStringLiteral("NADA  FOI  EXCLUÍDO")));
   };
-  TransacaoTABELAS t(rTabelasDAdeclaracao(Declaracao));
-  if (!t.Iniciada()) {
-    if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
-    return false;
-  }
   QList<LinhaREGISTRO> linhas;
   {
     TQs q;
@@ -739,7 +707,7 @@ bool TEpcaGRID::apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const Arr
          rVERcreateFV2()->rDelete(tabela, tabela, ArrayString{QStringLiteral("NUMREGISTRO")},
                                   ArrayString{l.value(QStringLiteral("NUMREGISTRO"))});
   }
-  return t.ConfirmarOUavisar(ok);
+  return ok;
 }
 
 void TEpcaGRID::sbTopRecordClick() { rFirst(); }
@@ -763,9 +731,19 @@ bool rNovoREGISTROgrid(TDBG* DBG) {
     campos << f.Campo;
     valores << vazioPORtipo(f.Tipo);
   }
-  DBG->QueryORIGEM->rAppendPOST(campos, valores);
-  // The data layer has shown its own message when the insert failed.
-  return rVERcreateFV2()->GravacaoOK;
+  // One step: a commit whose answer is lost is judged by the row of the new universal
+  // key, so a row that landed is never told as not done (nor made twice by the next
+  // click). The data layer tells why an insert failed.
+  const AcaoDADOS acao;
+  TQs* q = DBG->QueryORIGEM;
+  return DBG->rPassoDAlista(
+      {DBG->TabelaORIGEM},
+      {TDBG::rContagemLINHAs(rUTILtabelaDoSQL(DBG->TabelaORIGEM), {QStringLiteral("IdentificadorUNIVERSAL")}, {chave})},
+      [q, campos, valores] {
+        q->rAppendPOST(campos, valores);
+        return rVERcreateFV2()->GravacaoOK;
+      },
+      QStringLiteral("O  REGISTRO  NÃO  FOI  GRAVADO"), {QStringLiteral("1")});
 }
 
 void TEpcaGRID::sbCopiarClick() {

@@ -269,8 +269,9 @@ private:
   // The right of the logged user for the grid's menu option, with the bar's refusal.
   bool direitoOK(const QString& Direito);
   // The list's records of a declared kind holding those key values, deleted with what
-  // hangs on them in one write scope, or none of them (refused in words while one would
-  // take the user's work or rows that name it); false when nothing was deleted.
+  // hangs on them inside the caller's write scope, or none of them (refused in words
+  // while one would take the user's work or rows that name it); false when the scope
+  // must keep nothing (told).
   bool apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const ArrayString& Chave, const ArrayString& Valores);
   // Points the edit bar's navigation hooks at this grid.
   void ligarBARRA();

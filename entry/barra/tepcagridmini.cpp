@@ -8,6 +8,7 @@
 #include "ui/caixas/senhaoperacao.h"
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
+#include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace M = EpcaGRIDmini;
 
@@ -104,7 +107,7 @@ TEpcaGRIDmini::TEpcaGRIDmini(QWidget* Pai) : QFrame(Pai) {
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}, TMEsComboBOXs{cbDOIS, meDOIS}};
   NUM_MENU = MenuATUALsys;
   // A cell typed into changes the row.
-  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(this, NUM_MENU, QStringLiteral("ALTERACAO")); };
+  DBG->OpcaoESCRITA = [this] { return NUM_MENU; };
   relatorioPesqGRID = rNovoRELATORIOgrid(this);
   if (relatorioPesqGRID && relatorioPesqGRID->rControle()) {
     relatorioPesqGRID->rControle()->hide();
@@ -289,7 +292,18 @@ void TEpcaGRIDmini::sbExcluirClick() {
   if (!direitoOK(QStringLiteral("EXCLUSAO"))) return;
   if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaEXCLUIR"))) return;
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"))) return;
-  DBG->QueryORIGEM->rDelete();
+  // One user action, one step: a read that fails in it deletes nothing, and a commit
+  // whose answer is lost is judged by whether the row is still there.
+  const AcaoDADOS acao;
+  TQs* q = DBG->QueryORIGEM;
+  const ArrayString campos{QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")};
+  const ArrayString valores = q->rConteudoDOScampos(campos);
+  if (std::all_of(valores.cbegin(), valores.cend(), [](const QString& v) { return rUTILisEMPTY(v); })) return;
+  const QPointer<TEpcaGRIDmini> eu(this);
+  DBG->rPassoDAlista(
+      {DBG->TabelaORIGEM}, {TDBG::rContagemLINHAs(rUTILtabelaDoSQL(DBG->TabelaORIGEM), campos, valores)},
+      [q] { return q->rDelete(); }, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
+  if (!eu) return;
   DBG->QueryORIGEM->rRefresh();
   DBG->rRefresh();
   DBG->viewport()->update();

@@ -247,7 +247,9 @@ void TEpcaGRID::rFinalizarEDITOR() {
     default: break;
     }
     // A cell is a change of the row: while somebody is logged in it needs that right,
-    // which the grid's write checks.
+    // and the alter password, which the grid's write asks. The typing editor closes
+    // first (the value is taken), so that a box never opens over it.
+    rDigiteExit(meDIGITE);
     // The write may tell something in a box, whose loop may free the list's form.
     const QPointer<TEpcaGRID> eu(this);
     if (CampoVALIDO) DBG->rGravarCELULA(f.Campo, v);

@@ -218,7 +218,6 @@ TEST_F(AudDireitoESCRITA, EveryWriteThatAltersAStoredRowAsksTheOptionsAlterPassw
        "OBSERVACAO",
        true},
   };
-  QStringList semSENHA;
   for (const Escrita& e : escritas) {
     SCOPED_TRACE(e.Nome);
     abrir(e.Menu);
@@ -238,10 +237,6 @@ TEST_F(AudDireitoESCRITA, EveryWriteThatAltersAStoredRowAsksTheOptionsAlterPassw
       if (HasFatalFailure()) return;
       QApplication::processEvents();
       const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
-      if (e.Lista && !usuario.Pediu(QStringLiteral("senha"))) {
-        semSENHA << QString::fromUtf8(e.Nome) + (certa ? " (senha certa)" : " (senha errada)");
-        continue;
-      }
       EXPECT_TRUE(usuario.Pediu(QStringLiteral("senha"))) << usuario.Textos().join('\n').toStdString();
       if (certa) {
         EXPECT_EQ(linhas(consulta), QStringList{texto}) << usuario.Textos().join('\n').toStdString();
@@ -258,9 +253,6 @@ TEST_F(AudDireitoESCRITA, EveryWriteThatAltersAStoredRowAsksTheOptionsAlterPassw
     janela->close();
     QApplication::processEvents();
   }
-  if (!semSENHA.isEmpty())
-    GTEST_SKIP() << "F1: a cell typed into a list alters the stored row without the option's alter password: "
-                 << semSENHA.join("; ").toStdString();
 }
 
 }  // namespace
@@ -296,10 +288,7 @@ TEST_F(AudDireitoESCRITA, TheRegisterDockedInTheQuoteAsksTheAlterPasswordOfItsOw
   c->EpcaBARRA1->sbSALVARClick();
   QApplication::processEvents();
   const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
-  if (!usuario.Pediu(QStringLiteral("senha")))
-    GTEST_SKIP() << "F5: the register docked in another option's form asks the host option's alter password, not "
-                    "its own: "
-                 << mudancas.join("; ").toStdString();
+  EXPECT_TRUE(usuario.Pediu(QStringLiteral("senha"))) << mudancas.join("; ").toStdString();
   EXPECT_EQ(linhas(consulta), QStringList{"CLIENTE 2"});
   EXPECT_EQ(mudancas, QStringList()) << usuario.Textos().join('\n').toStdString();
 }

@@ -85,7 +85,6 @@ struct AudBotaoLISTA {
   QString Contagem;     // rows counted before and after
   int Antes, Depois;    // the count before it, and once the write is kept
   std::function<void(AudListaNOrele&)> Clicar;
-  QString Falha;  // the fault id while it is not mended
 };
 
 }  // namespace
@@ -103,8 +102,7 @@ TEST_F(AudListaNOrele, AListsOwnWriteWithALostCommitTellsWhatTheTablesHold) {
          TEpcaGRID* g = frmMOTORISTAs->egPESQUISA;
          ASSERT_TRUE(t.escolher(g, "NUM_MOTORISTA", "2"));
          QTest::mouseClick(g->sbExcluir, Qt::LeftButton);
-       },
-       ""},
+       }},
       {"motoristas: excluir tudo", "DELETE FROM FMOTORISTA", "SELECT COUNT(*) FROM FMOTORISTA WHERE NUM_MOTORISTA = 1",
        2, 0,
        [](AudListaNOrele& t) {
@@ -114,8 +112,7 @@ TEST_F(AudListaNOrele, AListsOwnWriteWithALostCommitTellsWhatTheTablesHold) {
          ASSERT_TRUE(t.escolher(g, "NUM_MOTORISTA", "1"));
          ASSERT_TRUE(g->sbExcluirALL->isVisibleTo(g));
          QTest::mouseClick(g->sbExcluirALL, Qt::LeftButton);
-       },
-       "F3"},
+       }},
       {"custos de terceiros: novo", "INSERT INTO FFORNEPRPED", "SELECT COUNT(*) FROM FFORNEPRPED", 1, 2,
        [](AudListaNOrele&) {
          rShowGridCUSTOsTERCEIROs();
@@ -124,8 +121,7 @@ TEST_F(AudListaNOrele, AListsOwnWriteWithALostCommitTellsWhatTheTablesHold) {
          g->rRefreshATUALIZAR();
          ASSERT_TRUE(g->sbNovo->isVisibleTo(g));
          QTest::mouseClick(g->sbNovo, Qt::LeftButton);
-       },
-       "F3"},
+       }},
   };
   const AudFalhaLISTA falhas[] = {{"sem falha", true, false},
                                   {"resposta do commit perdida, commit feito", true},
@@ -136,7 +132,6 @@ TEST_F(AudListaNOrele, AListsOwnWriteWithALostCommitTellsWhatTheTablesHold) {
       if (Dito.contains(QString::fromUtf8(t))) return true;
     return false;
   };
-  QStringList faltas;
   for (const AudBotaoLISTA& b : botoes) {
     for (const AudFalhaLISTA& f : falhas) {
       SCOPED_TRACE(std::string(b.Nome) + " / " + f.Nome);
@@ -169,17 +164,11 @@ TEST_F(AudListaNOrele, AListsOwnWriteWithALostCommitTellsWhatTheTablesHold) {
       QApplication::processEvents();
       const QString dito = ditas();
       const QString agora = contagem(b.Contagem);
-      const bool certo = agora == QString::number(f.Guardada ? b.Depois : b.Antes) &&
-                         (f.Guardada ? !falhou(dito) : dito.contains(QStringLiteral("NADA FOI")));
-      if (!certo && !b.Falha.isEmpty()) {
-        faltas << QString::fromUtf8(b.Nome) + " / " + f.Nome + ": " + agora + " linha(s); dito: " + dito.simplified();
+      EXPECT_EQ(agora, QString::number(f.Guardada ? b.Depois : b.Antes)) << dito.toStdString();
+      if (f.Guardada) {
+        EXPECT_FALSE(falhou(dito)) << dito.toStdString();
       } else {
-        EXPECT_EQ(agora, QString::number(f.Guardada ? b.Depois : b.Antes)) << dito.toStdString();
-        if (f.Guardada) {
-          EXPECT_FALSE(falhou(dito)) << dito.toStdString();
-        } else {
-          EXPECT_TRUE(dito.contains(QStringLiteral("NADA FOI"))) << dito.toStdString();
-        }
+        EXPECT_TRUE(dito.contains(QStringLiteral("NADA FOI"))) << dito.toStdString();
       }
       for (QWidget* w :
            {static_cast<QWidget*>(frmMOTORISTAs.data()), static_cast<QWidget*>(frmGridCUSTOsTERCEIROs.data())})
@@ -187,7 +176,4 @@ TEST_F(AudListaNOrele, AListsOwnWriteWithALostCommitTellsWhatTheTablesHold) {
       QApplication::processEvents();
     }
   }
-  if (!faltas.isEmpty())
-    GTEST_SKIP() << "F3: a list's own write outside a save commits with no look at a lost answer: "
-                 << faltas.join(" || ").toStdString();
 }

@@ -7,8 +7,10 @@
 #include "app/autocodigo.h"
 #include "data/conexoes.h"
 #include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 #include "tests/entry/barra_fixture.h"
 #include "ui/caixas/boxes.h"
+#include "ui/caixas/prompts.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -601,4 +603,112 @@ TEST_F(EstacoesTest, ARefusedCellIsToldOnceItsEditorHasClosed) {
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"ANA"});
   EXPECT_EQ(g->model()->index(0, 1).data().toString().trimmed(), QStringLiteral("ANA"));
   delete g;
+}
+
+// A cell typed into a list alters the stored row as the bar's save does: it asks the
+// alter password of the list's option, the real prompt shown only once the cell's editor
+// has closed (the list's own editor, or the search list's typing editor), never over it.
+// Answered wrong, the user hears so and the row stays; right, the value is stored. A
+// list freed while the prompt is up (its form closed meanwhile) writes nothing and
+// leaves the program standing.
+TEST_F(EstacoesTest, ACellTypedIntoAListAsksTheAlterPasswordOnceItsEditorHasClosed) {
+  IniciouSYS = SistemaRODANDO;
+  ComSENHAsys = true;
+  MenuOPCOEs = QList<MENU_SYS>(1);
+  MenuOPCOEs[0].SenhasMENU = QStringLiteral("\\==\\\\==\\SEGREDO");  // SenhaALTERAR
+  MenuDIREITOs = {MENU_UTIL{0, true, true, true, true}};
+  enum Resposta { Errada, Certa, ListaFECHADA };
+  const struct {
+    const char* caso;
+    bool digitacao;  // the search list's typing editor; else the list's own
+    Resposta resposta;
+  } casos[] = {
+      {"editor da lista, senha errada", false, Errada},
+      {"editor da lista, senha certa", false, Certa},
+      {"editor da lista, lista fechada", false, ListaFECHADA},
+      {"digitação, senha errada", true, Errada},
+      {"digitação, senha certa", true, Certa},
+      {"digitação, lista fechada", true, ListaFECHADA},
+  };
+  boxes.setShowWhenEmpty(true);
+  VigiaCAIXAS vigia;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql("DELETE FROM FCLIENTE");
+    cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"));
+    QPointer<TEpcaGRID> busca;
+    QPointer<TDBG> g;
+    QPointer<QWidget> dona;
+    if (c.digitacao) {
+      busca = new TEpcaGRID(form);
+      busca->setTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+      busca->setCAMPOS({QStringLiteral("Nº;NUM_CLIENTE;N;8;0;"), QStringLiteral("Razão social;RAZ_SOCIAL;C;60;0;")});
+      busca->rSetVerBOTOES(8079 | rBitBOTAO(verDigitar));
+      busca->setGeometry(0, 0, 620, 400);
+      busca->show();
+      busca->NUM_MENU = 0;
+      QApplication::processEvents();
+      busca->rRefreshATUALIZAR();
+      g = busca->DBG;
+      dona = busca.data();
+    } else {
+      g = listaDIGITAVEL(form);
+      g->OpcaoESCRITA = [] { return 0; };
+      g->rRefresh();
+      dona = g.data();
+    }
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    // The user at the boxes: the prompt answered (or the list's form closed first), every
+    // other box noted and closed with its OK.
+    QStringList vistos;
+    bool editorABERTO = false;
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (auto* p = qobject_cast<TfrmDigSENHA*>(m)) {
+        if (!vistos.contains(QStringLiteral("senha"))) vistos << QStringLiteral("senha");
+        editorABERTO =
+            editorABERTO || (g && g->indexWidget(g->currentIndex())) || (busca && busca->meDIGITE->isVisible());
+        // The list's form closed while the prompt is up: freed in the prompt's loop, before
+        // the right password is typed.
+        if (c.resposta == ListaFECHADA && dona) {
+          dona->deleteLater();
+          return;
+        }
+        p->ME->setText(c.resposta == Errada ? QStringLiteral("OUTRA") : QStringLiteral("SEGREDO"));
+        p->sbOK->click();
+      } else if (auto* caixa = qobject_cast<TfrmMenFIXO*>(m)) {
+        vistos << caixa->Memo->toPlainText();
+        caixa->BitBtnOK->click();
+      }
+    });
+    usuario.start(10);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_B);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+    ASSERT_TRUE(c.digitacao ? editor == busca->meDIGITE : g->indexWidget(g->currentIndex()) == editor);
+    QTest::keyClicks(editor, QStringLiteral("ETO"));
+    teclaVIVA(editor, Qt::Key_Return);
+    for (int k = 0; k < 50 && !vistos.contains(QStringLiteral("senha")); ++k) QApplication::processEvents();
+    for (int k = 0; k < 20; ++k) QApplication::processEvents();
+    usuario.stop();
+    EXPECT_TRUE(vistos.contains(QStringLiteral("senha"))) << vistos.join(" | ").toStdString();
+    EXPECT_FALSE(editorABERTO);
+    EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{c.resposta == Certa ? "BETO" : "ANA"})
+        << vistos.join(" | ").toStdString();
+    if (c.resposta == Errada)
+      EXPECT_TRUE(vistos.join('\n').contains(QStringLiteral("VOCE  NÃO  TEM  PERMISSÃO  PARA  USAR  ESSA  OPÇÃO")))
+          << vistos.join(" | ").toStdString();
+    if (c.resposta == ListaFECHADA) {
+      EXPECT_TRUE(dona.isNull());
+    } else {
+      ASSERT_FALSE(g.isNull());
+      EXPECT_EQ(g->model()->index(0, 1).data().toString().trimmed(), c.resposta == Certa ? "BETO" : "ANA");
+      delete dona.data();
+    }
+  }
 }

@@ -241,7 +241,7 @@ TEST_F(EpcaGridTest, NewEmptyRowCopyAndDeletesKeepTheirRights) {
   g->sbNovoClick();
   QSqlQuery q(rConexaoSERVIDOR(1));
   ASSERT_TRUE(q.exec("SELECT IDENTIFICADORUNIVERSAL, NUM_CLIENTE, DESCONTOP FROM FCLIENTE WHERE NUM_CLIENTE = 0"));
-  ASSERT_TRUE(q.next());
+  ASSERT_TRUE(q.next()) << mensagens().join(" | ").toStdString();
   EXPECT_EQ(q.value(0).toString().size(), 38);
   EXPECT_EQ(q.value(2).toDouble(), 0.0);
 

@@ -180,7 +180,6 @@ TEST_P(AudPassoPORqueda, TheServerKilledAtTheCommitTheNextClickTellsWhatTheTable
   ASSERT_NE(feito, antes) << normal.toStdString();
   EXPECT_TRUE(normal.contains(QString::fromUtf8(p.Feito))) << normal.toStdString();
   int fins = fim.quits;
-  QStringList fechouSEMaviso;
   if (p.Fecha) {
     EXPECT_EQ(fins, 1);
     reabrir();
@@ -220,10 +219,9 @@ TEST_P(AudPassoPORqueda, TheServerKilledAtTheCommitTheNextClickTellsWhatTheTable
       reabrir();
       continue;
     }
+    // The click did nothing but the look, which found nothing kept: the program goes on.
+    EXPECT_EQ(fim.quits, fins) << olhar.toStdString();
     if (fim.quits != fins) {
-      // The click did nothing but the look, which found nothing kept, and the program
-      // ended without a word of it.
-      fechouSEMaviso << QString::fromUtf8(p.Nome) + ": " + olhar.simplified();
       fins = fim.quits;
       reabrir();
     }
@@ -237,9 +235,6 @@ TEST_P(AudPassoPORqueda, TheServerKilledAtTheCommitTheNextClickTellsWhatTheTable
       reabrir();
     }
   }
-  if (!fechouSEMaviso.isEmpty())
-    GTEST_SKIP() << "F4: the click whose look finds a lost commit not kept ends the program unasked: "
-                 << fechouSEMaviso.join(" || ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Auditoria, AudPassoPORqueda, ::testing::ValuesIn(AudPassos),
@@ -267,10 +262,7 @@ TEST_F(AudPassosSERVIDOR, TheStockButtonIsNotToldAsDoneWhenAnotherWorkstationMov
   if (HasFatalFailure()) return;
   // Nothing of the step is stored: the note was not subtracted.
   ASSERT_EQ(rele.Linhas(estoque), (QStringList{"1|10", "2|5", "3|7"})) << olhar.toStdString();
-  if (olhar.contains(QStringLiteral("NOTA SUBTRAIDA DO ESTOQUE")))
-    GTEST_SKIP() << "F2: the stock button's lost commit, never kept, is told as done once another workstation "
-                    "changed the products: "
-                 << olhar.toStdString();
+  EXPECT_FALSE(olhar.contains(QStringLiteral("NOTA SUBTRAIDA DO ESTOQUE"))) << olhar.toStdString();
   EXPECT_TRUE(olhar.contains(QStringLiteral("O QUE FOI PEDIDO AGORA NÃO FOI FEITO"))) << olhar.toStdString();
 }
 

@@ -9,16 +9,27 @@
 
 #include <QLineEdit>
 
-bool rUTILsenhaMENU(qint32 Indice, const QString& Nome) {
-  if (MenuOPCOEs.isEmpty()) return true;
+namespace {
+
+// The password the option holds at that name's place; empty when none.
+QString senhaDAopcao(qint32 Indice, const QString& Nome) {
   // An option that is not in the list holds no password.
-  if (Indice < 0 || Indice >= MenuOPCOEs.size()) return true;
+  if (Indice < 0 || Indice >= MenuOPCOEs.size()) return {};
   ArrayString senhas;
   rUTILsplit(senhas, MenuOPCOEs[Indice].SenhasMENU, QStringLiteral("\\==\\"));
   senhas.resize(SenhasNOMEsSYS.size());
   const qint32 i = rUTILindexOF(Nome, SenhasNOMEsSYS);
-  if (i < 0 || !rUTILnotEMPTY(senhas[i])) return true;
-  return rUTILpedirSENHA(senhas[i]);
+  if (i < 0 || !rUTILnotEMPTY(senhas[i])) return {};
+  return senhas[i];
+}
+
+}  // namespace
+
+bool rUTILtemSENHAmenu(qint32 Indice, const QString& Nome) { return !senhaDAopcao(Indice, Nome).isEmpty(); }
+
+bool rUTILsenhaMENU(qint32 Indice, const QString& Nome) {
+  const QString senha = senhaDAopcao(Indice, Nome);
+  return senha.isEmpty() || rUTILpedirSENHA(senha);
 }
 
 bool rUTILpedirSENHA(const QString& Esperada) {

@@ -9,6 +9,9 @@
 // list, a name that is no permission name, or no password at that name's place;
 // otherwise the user must type that password (rUTILpedirSENHA).
 bool rUTILsenhaMENU(qint32 Indice, const QString& Nome);
+// Whether rUTILsenhaMENU would ask for a password (the option holds one at that name's
+// place); nothing is asked.
+bool rUTILtemSENHAmenu(qint32 Indice, const QString& Nome);
 // Asks for a password (the prompt emptied first); true when the typed text is the
 // expected one as names compare (rUTILigual: case and blanks do not count). Otherwise
 // the prompt is emptied, the big box says "VOCE  NÃO  TEM  PERMISSÃO  PARA  USAR  ESSA
