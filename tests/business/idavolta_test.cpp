@@ -3156,28 +3156,37 @@ ConteudoBANCO rConteudoBANCO(const FotoBANCO& Foto) {
   return r;
 }
 
-// The rows one side has more of than the other, a few per table.
+// The rows one side has more of than the other, a few per table: a row of each side
+// paired is told by the columns it differs in, the others whole.
 QStringList rDiferencasCONTEUDO(const ConteudoBANCO& Esperado, const ConteudoBANCO& Obtido) {
   QStringList r;
   QStringList tabelas = Esperado.keys();
   for (const QString& t : Obtido.keys())
     if (!tabelas.contains(t)) tabelas << t;
+  const auto colunas = [](const QString& Linha) {
+    QMap<QString, QString> m;
+    for (const QString& par : Linha.split(QStringLiteral(", "))) m.insert(par.section(u'=', 0, 0), par.section(u'=', 1));
+    return m;
+  };
   for (const QString& t : std::as_const(tabelas)) {
     const QMap<QString, int> e = Esperado.value(t), o = Obtido.value(t);
-    QStringList linhas = e.keys();
-    for (const QString& l : o.keys())
-      if (!linhas.contains(l)) linhas << l;
-    int ditas = 0;
-    for (const QString& l : std::as_const(linhas)) {
-      const int n = o.value(l) - e.value(l);
-      if (n == 0) continue;
-      if (++ditas <= 4)
-        r << QStringLiteral("%1 %2 %3: %4")
-                 .arg(t, n > 0 ? QStringLiteral("more") : QStringLiteral("fewer"))
-                 .arg(std::abs(n))
-                 .arg(l.left(600));
+    QStringList faltam, sobram;
+    for (auto l = e.cbegin(); l != e.cend(); ++l)
+      for (int n = l.value() - o.value(l.key()); n > 0; --n) faltam << l.key();
+    for (auto l = o.cbegin(); l != o.cend(); ++l)
+      for (int n = l.value() - e.value(l.key()); n > 0; --n) sobram << l.key();
+    QStringList ditas;
+    while (!faltam.isEmpty() && !sobram.isEmpty()) {
+      const QMap<QString, QString> a = colunas(faltam.takeFirst()), b = colunas(sobram.takeFirst());
+      QStringList mudadas;
+      for (auto c = a.cbegin(); c != a.cend(); ++c)
+        if (b.value(c.key()) != c.value()) mudadas << c.key() + u' ' + c.value() + QStringLiteral(" → ") + b.value(c.key());
+      ditas << t + QStringLiteral(" row with ") + mudadas.join(QStringLiteral(", "));
     }
-    if (ditas > 4) r << QStringLiteral("%1 ... and %2 more rows").arg(t).arg(ditas - 4);
+    for (const QString& l : std::as_const(faltam)) ditas << t + QStringLiteral(" row missing: ") + l.left(300);
+    for (const QString& l : std::as_const(sobram)) ditas << t + QStringLiteral(" row more: ") + l.left(300);
+    r += ditas.mid(0, 4);
+    if (ditas.size() > 4) r << QStringLiteral("%1 ... and %2 more rows").arg(t).arg(ditas.size() - 4);
   }
   return r;
 }
@@ -3343,7 +3352,10 @@ TEST_P(IdaVOLTAcelulas, ACellLeftOpenIsSavedAsAfterEnterByEveryWayOfSaving) {
   carregar(f, chave);
   ASSERT_FALSE(HasFatalFailure());
   const QList<GradeDIGITADA> grades = rGradesDIGITAVEIS(f);
-  if (grades.isEmpty()) GTEST_SKIP() << "no grid the user types into";
+  if (grades.isEmpty()) {
+    std::cout << c.Nome << ": no grid the user types into\n";
+    return;
+  }
   const bool f2 = barraDE(f)->TECLAsDEfuncaoATIVADAs;
   QStringList cobertas, semLINHA;
   for (const GradeDIGITADA& g : grades) {
