@@ -3165,7 +3165,8 @@ QStringList rDiferencasCONTEUDO(const ConteudoBANCO& Esperado, const ConteudoBAN
     if (!tabelas.contains(t)) tabelas << t;
   const auto colunas = [](const QString& Linha) {
     QMap<QString, QString> m;
-    for (const QString& par : Linha.split(QStringLiteral(", "))) m.insert(par.section(u'=', 0, 0), par.section(u'=', 1));
+    for (const QString& par : Linha.split(QStringLiteral(", ")))
+      m.insert(par.section(u'=', 0, 0), par.section(u'=', 1));
     return m;
   };
   for (const QString& t : std::as_const(tabelas)) {
@@ -3180,7 +3181,8 @@ QStringList rDiferencasCONTEUDO(const ConteudoBANCO& Esperado, const ConteudoBAN
       const QMap<QString, QString> a = colunas(faltam.takeFirst()), b = colunas(sobram.takeFirst());
       QStringList mudadas;
       for (auto c = a.cbegin(); c != a.cend(); ++c)
-        if (b.value(c.key()) != c.value()) mudadas << c.key() + u' ' + c.value() + QStringLiteral(" → ") + b.value(c.key());
+        if (b.value(c.key()) != c.value())
+          mudadas << c.key() + u' ' + c.value() + QStringLiteral(" → ") + b.value(c.key());
       ditas << t + QStringLiteral(" row with ") + mudadas.join(QStringLiteral(", "));
     }
     for (const QString& l : std::as_const(faltam)) ditas << t + QStringLiteral(" row missing: ") + l.left(300);

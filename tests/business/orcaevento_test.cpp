@@ -52,6 +52,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -2085,18 +2086,7 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
   boxes.clear();
   boxes.setShowWhenEmpty(true);
   VigiaCAIXAS vigia;
-  QTimer respondente;
-  respondente.setInterval(40);
-  QObject::connect(&respondente, &QTimer::timeout, [] {
-    QWidget* caixa = QApplication::activeModalWidget();
-    if (!caixa || !caixa->isVisible()) return;
-    for (const char* nome : {"BitBtnSIM", "BitBtnOK"})
-      if (auto* b = caixa->findChild<QPushButton*>(nome); b && b->isVisible()) {
-        b->click();
-        return;
-      }
-  });
-  respondente.start();
+  auto respondente = std::make_unique<RespostasCAIXAS>();
 
   // A contact typed in a cell of the search list ("D" first), stored by its Return.
   QLineEdit* editor = celulaDAlista(c, "CONTATO");
@@ -2158,7 +2148,7 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
     QTest::qWait(750);
     ticks(1);
   }
-  respondente.stop();
+  respondente.reset();
   ASSERT_TRUE(f && pedido && c);
   EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), "140");
   EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FCLIENTE WHERE RAZ_SOCIAL STARTING WITH 'BUFFET'"), QStringList{"1"});

@@ -58,7 +58,7 @@ private:
 
 // Answers the real boxes as they show, as a user does: each box gets a click on the next
 // button of the list (by its object name: "BitBtnSIM", "BitBtnNAO", "BitBtnOK"), or on its
-// OK or SIM once the list is spent or the box has no such button.
+// OK or SIM once the list is spent or the box has no such button. It stops when it goes.
 class RespostasCAIXAS {
 public:
   explicit RespostasCAIXAS(QStringList Botoes = {}) : botoes_(std::move(Botoes)) {
@@ -76,7 +76,6 @@ public:
     });
     timer_.start();
   }
-  void responder(QStringList Botoes) { botoes_ = std::move(Botoes); }
 
 private:
   QStringList botoes_;
