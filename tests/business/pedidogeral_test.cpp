@@ -486,16 +486,16 @@ TEST_F(PedidoGERAL, WithoutANumberNeitherPayablesNorTheDialog) {
   EXPECT_EQ(contar("FPAGAR"), 0);
 }
 
-// An item whose quantity is no number stops the save, and the box that says so names
-// the item grid by the caption it shows, not by its place in the registry.
-TEST_F(PedidoGERAL, AnEntryRefusedOnSaveIsNamedByItsCaption) {
+// An item whose quantity is no number stops the save in one box, in the words of its cell
+// (column and line): the form's check does not name the item grid a second time.
+TEST_F(PedidoGERAL, AnItemRefusedOnSaveIsToldOnceInTheWordsOfItsCell) {
   ASSERT_TRUE(abrir());
   cabecalho("1");
   item(0, "G1", "C1", "ABC", "100,00");
   boxes.clear();
   EXPECT_FALSE(salvar(false));
-  EXPECT_TRUE(mensagens().join("\n").contains(
-      "O  CONTEÚDO  DO  CAMPO ( Itens ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"))
+  EXPECT_EQ(mensagens(), QStringList{"O  VALOR  ABC  DE  Qtd. ( LINHA 1 )  NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  "
+                                     "VÍRGULA  E  O  SINAL ) ..  CORRIJA  O  VALOR"})
       << vistas();
   EXPECT_EQ(contar("FPEDI"), 0);
 }

@@ -446,7 +446,9 @@ TEST_F(CadastrosTest, TypingInACellGoesOnAfterABoxThatCameWhileItWasOpen) {
       boxes.clear();
       {
         RespostasCAIXAS respostas({QStringLiteral("BitBtnNAO")});
-        if (semBANCO) ASSERT_EQ(falha.Desligar(), QString());
+        if (semBANCO) {
+          ASSERT_EQ(falha.Desligar(), QString());
+        }
         salvar(F2);
         ASSERT_FALSE(boxes.requests().isEmpty());
         if (semBANCO) {
