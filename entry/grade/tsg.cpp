@@ -615,6 +615,8 @@ void TSG::rFocoMUDOU(QWidget* Antes, QWidget* Agora) {
     if (!Agora || Agora->window() != window()) return;
     Dentro = false;
     rFecharEDITOR();
+    // The user left the cell for another control: its typing is over.
+    CelulaDIGITADA = QPersistentModelIndex();
     SGExit();
   }
 }

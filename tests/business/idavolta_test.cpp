@@ -50,6 +50,7 @@
 #include "core/numeros/numerodigitado.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/convert.h"
+#include "core/texto/sqltext.h"
 #include "data/conexoes.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
@@ -3276,8 +3277,9 @@ QList<GradeDIGITADA> rGradesDIGITAVEIS(QWidget* F) {
     d.Linha = -1;
     for (qint32 l = g->RowINI; l <= g->RowFIM && d.Linha < 0; ++l)
       if (g->rLinhaPREENCHIDA(l)) d.Linha = l - g->RowINI;
-    for (QWidget* p = g->parentWidget(); p && p != F && !d.Salvar; p = p->parentWidget())
-      for (QToolButton* b : p->findChildren<QToolButton*>(QStringLiteral("sbSAVE"), Qt::FindDirectChildrenOnly))
+    // The grid's own save button, in the frame that holds it.
+    if (frame)
+      for (QToolButton* b : frame->findChildren<QToolButton*>(QStringLiteral("sbSAVE")))
         if (rAoALCANCE(F, b) && b->isEnabled()) d.Salvar = b;
     r << d;
   }
@@ -3360,15 +3362,15 @@ TEST_P(IdaVOLTAcelulas, ACellLeftOpenIsSavedAsAfterEnterByEveryWayOfSaving) {
   }
   const bool f2 = barraDE(f)->TECLAsDEfuncaoATIVADAs;
   QStringList cobertas, semLINHA;
-  for (const GradeDIGITADA& g : grades) {
+  int comparadas = 0;
+  for (GradeDIGITADA g : grades) {
     SCOPED_TRACE(g.Nome.toStdString());
-    // A cell of a row the record does not have is a new row, which may need more than
-    // that cell: the record's rows are what is typed over here.
-    if (g.Linha < 0) {
-      semLINHA << g.Nome;
-      continue;
-    }
-    cobertas << g.Nome;
+    // Where the record has no row the cell typed is a new row's, which may need more than
+    // that cell: the grid is passed over when its first save stores nothing.
+    const bool novaLINHA = g.Linha < 0;
+    if (novaLINHA) g.Linha = 0;
+    const QString tabela =
+        rUTILtabelaDoSQL(g.Grade->IsMEMO ? g.Grade->TabelaMEMO : g.Grade->rTabelaGRAVADA()).toUpper();
     const QString campo = g.Grade->AInfoField[g.Coluna].Campo.trimmed();
     // The references: the typing closed by Enter, saved by the bar's button and by the
     // grid's own, each value once (after a first save of the other).
@@ -3377,21 +3379,30 @@ TEST_P(IdaVOLTAcelulas, ACellLeftOpenIsSavedAsAfterEnterByEveryWayOfSaving) {
     if (f2) formas << Gravacao::F2;
     if (g.Salvar) formas << Gravacao::Grade;
     int vez = 0;
+    bool guardou = true;
     for (const Gravacao forma : {Gravacao::Botao, Gravacao::Grade}) {
-      if (!formas.contains(forma)) continue;
-      for (int i = 0; i < 3; ++i, ++vez) {
+      if (!formas.contains(forma) || !guardou) continue;
+      for (int i = 0; i < 3 && guardou; ++i, ++vez) {
         const QString valor = rValorCELULA(g.Grade, g.Coluna, vez);
+        const QMap<QString, int> antes =
+            novaLINHA && vez == 0 ? rConteudoBANCO(rFotoBANCO()).value(tabela) : QMap<QString, int>{};
         digitar(f, chave, g, valor, Fecho::Enter);
         ASSERT_FALSE(HasFatalFailure());
         usuario.pedidos.clear();
         gravar(f, g, forma);
         ASSERT_FALSE(HasFatalFailure());
+        if (novaLINHA && vez == 0) guardou = rConteudoBANCO(rFotoBANCO()).value(tabela) != antes;
         if (i == 0) continue;
         rAnotarCELULA(g.Grade, campo, valor, g.Nome);
         conferirDIGITADOS(f, chave);
         referencias[forma][vez % 2] = rConteudoBANCO(rFotoBANCO());
       }
     }
+    if (!guardou) {
+      semLINHA << g.Nome;
+      continue;
+    }
+    cobertas << g.Nome;
     for (const Fecho fecho : {Fecho::Aberta, Fecho::Tab, Fecho::Clique, Fecho::Enter})
       for (const Gravacao forma : std::as_const(formas)) {
         if (fecho == Fecho::Enter && forma != Gravacao::F2) continue;  // the references
@@ -3411,11 +3422,14 @@ TEST_P(IdaVOLTAcelulas, ACellLeftOpenIsSavedAsAfterEnterByEveryWayOfSaving) {
                                  << d.join("\n  ").toStdString()
                                  << "\nboxes: " << usuario.textos().join(" | ").toStdString();
         ++vez;
+        ++comparadas;
       }
   }
   std::cout << c.Nome << ": " << cobertas.size() << " grid columns typed over (" << cobertas.join(", ").toStdString()
-            << ")";
-  if (!semLINHA.isEmpty()) std::cout << "; no stored row in " << semLINHA.join(", ").toStdString();
+            << "), " << comparadas << " saves compared";
+  if (!semLINHA.isEmpty())
+    std::cout << "; the record has no row there and a row of that cell alone is not stored: "
+              << semLINHA.join(", ").toStdString();
   std::cout << '\n';
   fechar(f);
 }
