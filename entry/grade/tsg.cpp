@@ -564,6 +564,8 @@ void TSG::SGSetEditText() {
 }
 
 void TSG::mousePressEvent(QMouseEvent* Evento) {
+  // A click is the user's own move: a cell clicked is typed over anew.
+  CelulaDIGITADA = QPersistentModelIndex();
   QTableView::mousePressEvent(Evento);
   if (!EventosLIGADOS) return;
   const ATIPOprocedureMETHOD hooks = AExecCLICK;
