@@ -598,6 +598,10 @@ QList<DeclaracaoTABELA> rDeclaracoesCOMPRAS() {
                   // row, operator or cost), written by the generation and typed on no
                   // screen: the order's next save finds the row by it.
                   QStringLiteral("Origem;IdentificadorORIGEM;C;100;0;"),
+                  // What that generation wrote in the columns the payables' screens let the
+                  // user type, one mark per column: a column that no longer holds it was
+                  // typed by the user, and the next generation leaves it as it is.
+                  QStringLiteral("Notas  da  origem;NotasORIGEM;C;254;0;"),
               },
           .Indices =
               {

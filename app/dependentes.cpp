@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
 #include "core/texto/convert.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
@@ -9,8 +10,12 @@
 #include "data/fv2.h"
 #include "data/tqs.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,6 +58,13 @@ PendenteTABELA conta(PendenteTABELA p, const char* Numero, const char* Marca, co
            {QString::fromLatin1(SubTABELA), L({"IdentificadorUNIVERSAL", "PARCELA"}),
             L({"IdentificadorUNIVERSAL", "PARCELA"})}};
   p.Prefixados = L({"PARCELA"});
+  return p;
+}
+// The columns the user types in the account's own screens, and where the generation
+// records what it wrote in them (none: it writes none of them).
+PendenteTABELA notas(PendenteTABELA p, std::initializer_list<const char*> Campos, const char* Gerado = "") {
+  p.Notas = L(Campos);
+  p.NotasGERADAS = QString::fromLatin1(Gerado);
   return p;
 }
 PendenteTABELA sempre(PendenteTABELA p) {
@@ -202,11 +214,20 @@ QList<DeclaracaoREGISTRO> declarar() {
           P("fFornePRutil", {"PEDIDO"}, V::Proprias, "FORNECEDORES"),
           P("fEndPEDIDO", {"PEDIDO"}, V::Proprias, "ENDEREÇOS"),
           P("fAgenciaPEDIDO", {"PEDIDO"}, V::Proprias, "AGENCIA"),
-          conta(P("fReceber", {"PEDIDO"}, V::Proprias, "PARCELAS  A  RECEBER"), "NUM_RECEITA", "Recebido",
-                "RECEBIMENTO", "fSubRECEBER"),
+          // An instalment is written by the order's own grid, whose cells (its note among
+          // them) the order shows; the receivables' screens let the user type a note number
+          // and a description besides, which no order writes.
+          notas(conta(P("fReceber", {"PEDIDO"}, V::Proprias, "PARCELAS  A  RECEBER"), "NUM_RECEITA", "Recebido",
+                      "RECEBIMENTO", "fSubRECEBER"),
+                {"NOTA", "DESCRICAO"}),
           prefixados(sempre(P("fSubRECEBER", {"PEDIDO"}, V::Proprias, "RECEBIMENTOS")), {"PARCELA"}),
-          conta(P("fPagar", {"PEDIDO"}, V::Proprias, "CONTAS  A  PAGAR"), "NUM_DESPESA", "Pago", "PAGAMENTO",
-                "fSubPAGAR"),
+          // What the payables' form and lists let the user type over what the order's
+          // generation writes: the party, the dates, the value, the description and the note.
+          notas(conta(P("fPagar", {"PEDIDO"}, V::Proprias, "CONTAS  A  PAGAR"), "NUM_DESPESA", "Pago", "PAGAMENTO",
+                      "fSubPAGAR"),
+                {"NUM_FORNECEDOR", "RAZ_SOCIAL", "CGC_CPF", "FILIAL", "GRUPO", "EMISSAO", "VENCIMENTO", "VALOR",
+                 "DESCRICAO", "OBSERVACAO"},
+                "NotasORIGEM"),
           prefixados(sempre(P("fSubPAGAR", {"PEDIDO"}, V::Proprias, "PAGAMENTOS")), {"PARCELA"}),
           // The music programme of the order's event.
           P("fMUSICAs", {"PEDIDO"}, V::Proprias, "PROGRAMA  MUSICAL"),
@@ -292,6 +313,22 @@ bool mudou(const PendenteTABELA& p, const LinhaREGISTRO& Antes, const LinhaREGIS
   return false;
 }
 
+// A value of a column as the database keeps it: a number at the column's decimals (none
+// for zero or empty), a date as its day (none for an empty one), a text cut at the
+// column's size, trimmed and in capitals (the access libraries that write in capitals).
+QString valorGUARDADO(const QString& Tabela, const QString& Campo, const QString& Valor) {
+  const qint32 t = rUTILindexTABELA(rUTILtabelaDoSQL(Tabela));
+  const qint32 c = t >= 0 ? rUTILindexCAMPO(t, Campo) : -1;
+  const InfoField* f = c >= 0 ? &TabelasSYS[t].CAMPOS[c] : nullptr;
+  const QChar tipo = f ? f->Tipo.toUpper() : QChar(u'C');
+  if (tipo == u'N') {
+    const qint64 n = qRound64(rUTILstrToFLOAT(Valor) * std::pow(10.0, std::clamp(f->Decimais, 0, 9)));
+    return n == 0 ? QString() : QString::number(n);
+  }
+  if (tipo == u'D') return rUTILdataOK(Valor) ? QString::number(qint64(rUTILstrToDATE(Valor))) : QString();
+  return rUTILmaiusculo((f && f->Tamanho > 0 ? Valor.left(f->Tamanho) : Valor).trimmed());
+}
+
 }  // namespace
 
 const QList<DeclaracaoREGISTRO>& rDeclaracoesREGISTROs() {
@@ -332,6 +369,54 @@ bool rMesmoVALORchave(const QString& A, const QString& B) {
   return numero(A) && numero(B) && rUTILstrToFLOAT(A) == rUTILstrToFLOAT(B);
 }
 
+NotasGRAVADAS rNotasGERADAS(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha) {
+  NotasGRAVADAS r;
+  if (Pendente.NotasGERADAS.isEmpty()) return r;
+  for (const QString& item : campoDA(Linha, Pendente.NotasGERADAS).split(u';', Qt::SkipEmptyParts)) {
+    const qsizetype igual = item.indexOf(u'=');
+    if (igual > 0) r.insert(item.left(igual).trimmed().toUpper(), item.mid(igual + 1).trimmed());
+  }
+  return r;
+}
+
+QString rMarcaNOTA(const PendenteTABELA& Pendente, const QString& Campo, const QString& Valor) {
+  const QByteArray v = valorGUARDADO(Pendente.Tabela, Campo, Valor).toUtf8();
+  return QString::fromLatin1(QCryptographicHash::hash(v, QCryptographicHash::Sha1).toHex().left(8).toUpper());
+}
+
+QString rTextoNOTASgeradas(const PendenteTABELA& Pendente, const NotasGRAVADAS& Marcas) {
+  QStringList r;
+  for (const QString& c : Pendente.Notas)
+    if (Marcas.contains(c.toUpper())) r << c.toUpper() + u'=' + Marcas.value(c.toUpper());
+  return r.join(u';');
+}
+
+ArrayString rNotasDIGITADAS(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha,
+                            const NotasGRAVADAS* Referencia) {
+  ArrayString r;
+  NotasGRAVADAS marcas = rNotasGERADAS(Pendente, Linha);
+  if (marcas.isEmpty() && Referencia) marcas = *Referencia;
+  if (marcas.isEmpty() && !Pendente.NotasGERADAS.isEmpty() && !Referencia) return r;
+  for (const QString& c : Pendente.Notas) {
+    const QString valor = campoDA(Linha, c);
+    const auto m = marcas.constFind(c.toUpper());
+    const bool digitada =
+        m != marcas.cend() ? *m != rMarcaNOTA(Pendente, c, valor) : !valorGUARDADO(Pendente.Tabela, c, valor).isEmpty();
+    if (digitada) r << c;
+  }
+  return r;
+}
+
+QString rNomesDAsNOTAS(const PendenteTABELA& Pendente, const ArrayString& Campos) {
+  QStringList r;
+  for (const QString& c : Campos) {
+    QString rotulo;
+    rUTILlabelDOcampo(Pendente.Tabela, c, rotulo);
+    r << rUTILmaiusculo(rotulo.trimmed().isEmpty() ? c : rotulo.trimmed());
+  }
+  return r.join(QStringLiteral(",  "));
+}
+
 QString rTrabalhoDAlinha(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha, bool* Falhou) {
   QStringList r;
   if (Pendente.Sempre) return QStringLiteral("GUARDADO");
@@ -343,8 +428,9 @@ QString rTrabalhoDAlinha(const PendenteTABELA& Pendente, const LinhaREGISTRO& Li
       r << QStringLiteral("MARCADA  COMO  QUITADA");
   for (const QString& c : Pendente.Datas)
     if (rUTILnotEMPTY(campoDA(Linha, c))) r << QStringLiteral("QUITADA  EM  ") + campoDA(Linha, c).trimmed();
-  for (const QString& c : Pendente.Notas)
-    if (rUTILnotEMPTY(campoDA(Linha, c))) r << QStringLiteral("COM  OBSERVAÇÃO");
+  const ArrayString digitadas = rNotasDIGITADAS(Pendente, Linha);
+  if (!digitadas.isEmpty())
+    r << QStringLiteral("DIGITADA ( ") + rNomesDAsNOTAS(Pendente, digitadas) + QStringLiteral(" )");
   QSet<QString> vistas;
   for (const SubLINHAsPENDENTEs& s : Pendente.Sub) {
     ArrayString valores;

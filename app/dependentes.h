@@ -22,13 +22,18 @@
 //            note or a payee, shows as the number);
 //   Marcas   a paid or received mark ("S");
 //   Datas    a date of payment or receipt;
-//   Notas    a note typed where the generation writes none;
+//   Notas    a column the user types in the account's own screens (a note, a payee, a
+//            value) holding what the generation did not write there: where the
+//            generation writes the column, it records what it wrote (NotasGERADAS) and the
+//            row is the user's where the column no longer holds it; where it writes none
+//            of them (NotasGERADAS empty), any value typed is the user's;
 //   Sub      rows of another table that hang on the row (sub-payments, sub-receipts);
 //   Sempre   every row (money received or paid, recorded row by row).
 // A generation writes columns of its own into the rows it makes (an order's costs carry
-// their names in OBSERVACAO, an instalment the note of its grid row): those columns are
-// never read as the user's here, and a regeneration that needs to tell its own rows from
-// the user's does so by the identity it wrote at generation, not by these texts.
+// their names in OBSERVACAO, an operator's fee his name in RAZ_SOCIAL): such a column is
+// the user's only where it differs from what the generation recorded it wrote, and a
+// regeneration tells its own rows from the user's by the identity it wrote at generation,
+// never by these texts.
 #include "core/types.h"
 
 #include <QList>
@@ -71,6 +76,9 @@ struct PendenteTABELA {
   QString Nome;  // the rows in the user's words: "PARCELAS  A  RECEBER"
   // What makes a row the user's own work (see above).
   ArrayString Numeros, Marcas, Datas, Notas;
+  // The column where the generation records what it wrote in the Notas columns, one mark
+  // per column written ("VALOR=1a2b3c4d;OBSERVACAO=…"); empty when it writes none.
+  QString NotasGERADAS;
   QList<SubLINHAsPENDENTEs> Sub;
   bool Sempre = false;
 };
@@ -104,6 +112,24 @@ ArrayString rValoresDOregistro(const PendenteTABELA& Pendente, const LinhaREGIST
 // Whether two values of a key are the same (numbers by value, texts without blanks and
 // case, an empty number being zero).
 bool rMesmoVALORchave(const QString& A, const QString& B);
+
+// What the generation wrote in a row's Notas columns, as recorded: column (upper case) →
+// mark; empty when the row holds no record (made before there was one, or not generated).
+using NotasGRAVADAS = QMap<QString, QString>;
+NotasGRAVADAS rNotasGERADAS(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha);
+// The mark of a value of a Notas column: the same for every text that stores the same
+// value (numbers by value at the column's decimals, dates by day, texts trimmed).
+QString rMarcaNOTA(const PendenteTABELA& Pendente, const QString& Campo, const QString& Valor);
+// The record of those marks, in the declaration's order of the columns.
+QString rTextoNOTASgeradas(const PendenteTABELA& Pendente, const NotasGRAVADAS& Marcas);
+// The Notas columns of a row that hold what the user typed: those the record (or, for a row
+// holding none, Referencia) has a mark for whose value no longer has it, and those it has
+// none for that hold a value. Without a record nor a reference, none of a table whose
+// generation records what it writes.
+ArrayString rNotasDIGITADAS(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha,
+                            const NotasGRAVADAS* Referencia = nullptr);
+// Those columns in the user's words ("RAZÃO SOCIAL,  VALOR").
+QString rNomesDAsNOTAS(const PendenteTABELA& Pendente, const ArrayString& Campos);
 
 // Why a hanging row is the user's own work, in words ("RECEBIDA", "COM  2  PAGAMENTOS");
 // empty when it is not. Sub-rows are read from the database: a read that fails sets

@@ -7,7 +7,8 @@
 //   PX_put_record a row in key order, the blob file, the primary index);
 // - BM_LerTABELAparadox: the written table read back whole by the system's reading;
 // - BM_LerTABELAparadoxAPAGADAS: the same after deletions and updates as the engine makes
-//   them (30 % of the rows deleted, 10 % changed), read back whole;
+//   them (30 % of the rows deleted, 10 % changed, the index written again), read back
+//   whole;
 // - BM_CopiaDECLARADA: the whole copy of a declared table, TioTable.rCopyTO of 10,000
 //   rows of fIPedi on an embedded Firebird file (the rows into a work table of server 0,
 //   read from there, written as the table file).
@@ -19,6 +20,7 @@
 #include "bench/declaradas.h"
 #include "data/tabelaparadox.h"
 #include "platform/ansi.h"
+#include "tests/support/tabelapx.h"
 
 #include <QDate>
 #include <QDir>
@@ -239,12 +241,14 @@ bool apagarNOSblocos(const QString& Arquivo) {
   return f.seek(0) && f.write(d) == d.size();
 }
 
-// The written table after deletions and updates, read back whole through the system's
-// reading: 7 of every 10 rows.
+// The written table after deletions and updates, its index written again, read back whole
+// through the system's reading: 7 of every 10 rows.
 void BM_LerTABELAparadoxAPAGADAS(benchmark::State& state) {
   QTemporaryDir pasta;
   const QString arquivo = pasta.filePath(QStringLiteral("fIOrca.DB"));
-  if (!rGravarTABELAparadox(arquivo, tabelaITENS(int(state.range(0)))) || !apagarNOSblocos(arquivo))
+  // The index beside it written again, as the engine keeps it in step with the table.
+  if (!rGravarTABELAparadox(arquivo, tabelaITENS(int(state.range(0)))) || !apagarNOSblocos(arquivo) ||
+      !rIndicePXteste(arquivo))
     return state.SkipWithError("gravar");
   const qsizetype vivas = state.range(0) - 3 * (state.range(0) / 10);
   for (auto _ : state) {
@@ -303,8 +307,8 @@ void tamanhos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_GravarTABELAparadox)->Apply(tamanhos);
 BENCHMARK(BM_PxlibSIMPLES)->Apply(tamanhos);
-BENCHMARK(BM_LerTABELAparadox)->Apply(tamanhos);
-BENCHMARK(BM_LerTABELAparadoxAPAGADAS)->Apply(tamanhos);
+BENCHMARK(BM_LerTABELAparadox)->Apply(tamanhos)->Arg(200000);
+BENCHMARK(BM_LerTABELAparadoxAPAGADAS)->Apply(tamanhos)->Arg(200000);
 
 }  // namespace
 

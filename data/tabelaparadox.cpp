@@ -383,6 +383,7 @@ QString blocosEMtexto(const QList<N>& Blocos) {
 struct ChaveREGISTRO {
   std::pair<int, int> Numero{-1, 0};
   std::pair<int, int> Universal{-1, 0};
+  bool NumeroAUTO = false;  // the record number an auto-increment
 };
 
 // The block sizes the format has, in KB.
@@ -416,23 +417,45 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
   qint64 somaCAMPOS = 0;
   for (int i = 0; i < PX_get_num_fields(px); ++i) somaCAMPOS += PX_get_field(px, i)->px_flen;
   const qint64 tamanhoREGISTRO = somaCAMPOS > 0 ? somaCAMPOS : RegistroDOcabecalho;
+  // Where a record keeps its record number (a whole number of 4 bytes), if it has one.
+  qint64 numeroEM = -1;
+  for (qint64 i = 0, em = 0; i < PX_get_num_fields(px); em += PX_get_field(px, int(i))->px_flen, ++i) {
+    const pxfield_t* f = PX_get_field(px, int(i));
+    if (f->px_fname && QByteArray(f->px_fname).compare("NumREGISTRO", Qt::CaseInsensitive) == 0 && f->px_flen == 4 &&
+        (f->px_ftype == pxfLong || f->px_ftype == pxfAutoInc))
+      numeroEM = em;
+  }
   const qint64 inicioDADOS = h.px_headersize;
   if (tamanhoREGISTRO <= 0 || inicioDADOS <= 0) return std::pair{RegistroDOcabecalho, h.px_maxtablesize};
   if (tamanhoREGISTRO != RegistroDOcabecalho)
     Causas << QStringLiteral("o cabeçalho dá %1 bytes a cada registro e os seus campos somam %2")
                   .arg(RegistroDOcabecalho)
                   .arg(tamanhoREGISTRO);
-  // The share of the blocks whose heads fit blocks of Bloco bytes: links that hold, and an
-  // offset of whole records within the block, the empty block's, or none at all (a
-  // negative one). A head of nothing but zeros says nothing; no head, nothing against.
-  // Of the blocks of Bloco bytes: the share whose heads fit (links that hold and an offset
-  // that fits), and the share of those that give an offset whose offset is one of whole
-  // records within the block or the empty block's (a negative one other than that gives
-  // none). A head of nothing but zeros says nothing; no head, nothing against.
-  const auto encadeados = [&](qint64 bloco) -> std::pair<double, double> {
+  // The blocks of Bloco bytes, head by head: a head fits when its offset fits (whole
+  // records within the block, the empty block's, or none at all: a negative one) and a
+  // link of it to a neighbour is confirmed by that neighbour's link back, none of its
+  // links being denied; it does not when its offset is neither or its links are only
+  // denied, or it is nothing but zeros; a head without links (a chain of one block), or
+  // whose links are both, or lead to a block of zeros, says nothing. And how
+  // many give an offset of whole records within the block or the empty block's, how many
+  // one that is neither (an offset past the block's slots, a count gone wrong whatever the
+  // record's size, is not counted).
+  struct Encaixe {
+    qint64 Bons = 0, Maus = 0;
+    qint64 Cabem = 0, NaoCABEM = 0;
+    qint64 Impossiveis = 0;  // offsets past the block's slots
+    // The record number of the second record of blocks that count two or more, where a
+    // record number lies in a record: one as the engine writes it, or not.
+    qint64 NumerosBONS = 0, NumerosMAUS = 0;
+    double Parte() const { return Bons + Maus == 0 ? 1.0 : double(Bons) / double(Bons + Maus); }
+    // Heads that fit, less those that do not, and offsets of whole records besides.
+    qint64 Saldo() const { return Bons - Maus + Cabem; }
+  };
+  const auto encadeados = [&](qint64 bloco) {
+    Encaixe e;
     const qint64 porB = (bloco - CabecaBLOCO) / tamanhoREGISTRO;
     const qint64 nb = std::min<qint64>((TamanhoARQUIVO - inicioDADOS + bloco - 1) / bloco, 0xffff);
-    if (porB < 1) return {0.0, 0.0};
+    if (porB < 1) return e;
     struct Elo {
       qint64 Proximo = -1, Anterior = -1, Ultimo = 0;
     };
@@ -442,49 +465,106 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
       if (c.size() == CabecaBLOCO)
         elos[b] = {palavraPX(c.constData()), palavraPX(c.constData() + 2), qint16(palavraPX(c.constData() + 4))};
     }
-    qint64 bons = 0, vistos = 0, contados = 0, inteiros = 0;
+    const auto vazio = [&](qint64 x) { return elos[x].Proximo == 0 && elos[x].Anterior == 0 && elos[x].Ultimo == 0; };
+    // 1 confirmed, -1 denied, 0 nothing to say.
+    const auto liga = [&](qint64 x, bool proximo, qint64 b) {
+      if (x == 0) return 0;
+      if (x == b) return -1;
+      // Past the end of a file cut inside a block: nothing to say.
+      if (x > nb) return (TamanhoARQUIVO - inicioDADOS) % bloco != 0 ? 0 : -1;
+      if (elos[x].Proximo < 0 || vazio(x)) return 0;
+      return (proximo ? elos[x].Anterior : elos[x].Proximo) == b ? 1 : -1;
+    };
     for (qint64 b = 1; b <= nb; ++b) {
       const auto [p, a, u] = elos[b];
-      if (p < 0 || (p == 0 && a == 0 && u == 0)) continue;
-      ++vistos;
+      if (p < 0) continue;
+      // A head of nothing but zeros where a block of this size would begin: a block of
+      // zeros, or no block there.
+      if (vazio(b)) {
+        ++e.Maus;
+        continue;
+      }
       const bool semCONTA = u < 0 && u != -tamanhoREGISTRO;
       const bool conta = u == -tamanhoREGISTRO || (u >= 0 && u % tamanhoREGISTRO == 0 && u / tamanhoREGISTRO < porB);
-      const bool ligado = p <= nb && a <= nb && p != b && a != b && (p == 0 || elos[p].Anterior == b) &&
-                          (a == 0 || elos[a].Proximo == b);
-      bons += (conta || semCONTA) && ligado ? 1 : 0;
-      contados += semCONTA ? 0 : 1;
-      inteiros += conta ? 1 : 0;
+      const int l1 = liga(p, true, b), l2 = liga(a, false, b);
+      const bool confirmado = l1 > 0 || l2 > 0, negado = l1 < 0 || l2 < 0;
+      // An offset no record of any size starts at in a block of this size.
+      const bool alem = u >= bloco - CabecaBLOCO;
+      if (confirmado && !negado)
+        ++e.Bons;
+      else if (!confirmado && (alem || negado))
+        ++e.Maus;
+      // An offset of one record fits every size; one a few bytes off an aligned one is a
+      // count gone wrong as often as another size: neither says much of the size.
+      const qint64 fora = u >= 0 ? std::min(u % tamanhoREGISTRO, tamanhoREGISTRO - u % tamanhoREGISTRO) : 0;
+      // Past the last slot's start by more than a few bytes, within the block: no count of
+      // records of this size.
+      const bool depoisDAultima = u > (porB - 1) * tamanhoREGISTRO + 6;
+      if (alem) ++e.Impossiveis;
+      if (u >= porB * tamanhoREGISTRO) {
+      } else if (!semCONTA && u != 0 && (conta || fora > 6 || depoisDAultima))
+        (conta ? e.Cabem : e.NaoCABEM) += 1;
+      // A negative offset near the size of a record, not this one: the empty block of
+      // records of another size.
+      else if (semCONTA && -u >= tamanhoREGISTRO / 2 && -u <= 2 * tamanhoREGISTRO && -u - tamanhoREGISTRO > 6 &&
+               tamanhoREGISTRO + u > 6)
+        ++e.NaoCABEM;
+      if (numeroEM >= 0 && u > 0 && u < porB * tamanhoREGISTRO && porB >= 2) {
+        const QByteArray n = ler(inicioDADOS + (b - 1) * bloco + CabecaBLOCO + tamanhoREGISTRO + numeroEM, 4);
+        if (n.size() == 4 && std::any_of(n.cbegin(), n.cend(), [](char c) { return c != 0; }))
+          (quint8(n[0]) == 0x80 && quint8(n[1]) < 0x08 ? e.NumerosBONS : e.NumerosMAUS) += 1;
+      }
     }
-    return {vistos == 0 ? 1.0 : double(bons) / double(vistos),
-            contados == 0 ? 1.0 : double(inteiros) / double(contados)};
+    return e;
   };
   qint64 tamanhoBLOCO = qint64(h.px_maxtablesize) * 1024;
   const bool doFORMATO =
       std::find(std::cbegin(TamanhosBLOCO), std::cend(TamanhosBLOCO), h.px_maxtablesize) != std::cend(TamanhosBLOCO);
-  const auto [doCABECALHO, contasDOcabecalho] = doFORMATO ? encadeados(tamanhoBLOCO) : std::pair{0.0, 0.0};
-  const bool inteiro = doFORMATO && TamanhoARQUIVO - inicioDADOS == qint64(h.px_fileblocks) * tamanhoBLOCO;
-  double contas = contasDOcabecalho;
-  if (doCABECALHO < 0.9 || !inteiro) {
-    double melhor = doCABECALHO;
-    if (melhor < 0.9) {
-      for (const int kb : TamanhosBLOCO) {
-        if (kb == h.px_maxtablesize) continue;
-        const auto [l, c] = encadeados(qint64(kb) * 1024);
-        if (l >= 0.5 && l > melhor) {
-          melhor = l;
-          contas = c;
-          tamanhoBLOCO = qint64(kb) * 1024;
-        }
+  const Encaixe doCABECALHO = doFORMATO ? encadeados(tamanhoBLOCO) : Encaixe{};
+  // The file's length in whole blocks of a size, as many as the header counts: a witness
+  // for that size, worth a few heads.
+  const auto pelaEXTENSAO = [&](qint64 bloco) {
+    return TamanhoARQUIVO - inicioDADOS == qint64(h.px_fileblocks) * bloco ? 3 : 0;
+  };
+  const bool inteiro = doFORMATO && pelaEXTENSAO(tamanhoBLOCO) > 0;
+  Encaixe escolhido = doCABECALHO;
+  // Another size only where the heads and the file's length say so more than for the
+  // header's, a head fitting it at least: a file whose heads say little (blocks of zeros,
+  // a broken chain) keeps the header's.
+  // A header's size that holds no record at all gives way to the best of the others.
+  const bool semREGISTRO = doFORMATO && (tamanhoBLOCO - CabecaBLOCO) / tamanhoREGISTRO < 1;
+  if (doCABECALHO.Parte() < 0.9 || !inteiro || semREGISTRO) {
+    qint64 melhor = doFORMATO && !semREGISTRO ? doCABECALHO.Saldo() + pelaEXTENSAO(tamanhoBLOCO)
+                                              : std::numeric_limits<qint64>::min();
+    for (const int kb : TamanhosBLOCO) {
+      if (kb == h.px_maxtablesize) continue;
+      if ((qint64(kb) * 1024 - CabecaBLOCO) / tamanhoREGISTRO < 1) continue;
+      const Encaixe e = encadeados(qint64(kb) * 1024);
+      const qint64 saldo = e.Saldo() + pelaEXTENSAO(qint64(kb) * 1024);
+      // A size that heads fit; or, the header's contradicted by offsets it cannot hold or
+      // by the file's length, one that nothing contradicts and whose second records give
+      // record numbers.
+      const bool numeros = numeroEM < 0 || e.NumerosBONS > 0;
+      const bool semCONTRA = e.Impossiveis == 0 && ((doCABECALHO.Impossiveis > 0 && e.Maus == 0 && numeros) ||
+                                                    (!inteiro && pelaEXTENSAO(qint64(kb) * 1024) > 0 && numeros));
+      if (((e.Bons >= 1 && e.Parte() >= 0.5) || semCONTRA || semREGISTRO) && saldo > melhor) {
+        melhor = saldo;
+        escolhido = e;
+        tamanhoBLOCO = qint64(kb) * 1024;
       }
-      if (tamanhoBLOCO != qint64(h.px_maxtablesize) * 1024)
-        Causas << QStringLiteral("o cabeçalho dá %1 KB a cada bloco e os blocos do arquivo têm %2 KB")
-                      .arg(h.px_maxtablesize)
-                      .arg(tamanhoBLOCO / 1024);
     }
+    if (tamanhoBLOCO != qint64(h.px_maxtablesize) * 1024)
+      Causas << QStringLiteral("o cabeçalho dá %1 KB a cada bloco e os blocos do arquivo têm %2 KB")
+                    .arg(h.px_maxtablesize)
+                    .arg(tamanhoBLOCO / 1024);
   }
-  // The offsets the blocks give are not of records of that size: every record read with
-  // it would be misread.
-  if (contas < 0.5) {
+  // The offsets the blocks give are not, for the most part, of records of that size:
+  // every record read with it would be misread (an offset past the block's slots, a count
+  // gone wrong, says nothing of it). Nor is a block size that holds no record.
+  // Where the records give their record numbers, those of second records say it first.
+  const bool pelosNUMEROS = escolhido.NumerosBONS + escolhido.NumerosMAUS > 0;
+  if ((pelosNUMEROS ? escolhido.NumerosMAUS > escolhido.NumerosBONS : escolhido.NaoCABEM > escolhido.Cabem) ||
+      (tamanhoBLOCO - CabecaBLOCO) / tamanhoREGISTRO < 1) {
     Causas << QStringLiteral(
                   "os blocos do arquivo não guardam registros de %1 bytes, como o cabeçalho e os seus "
                   "campos dizem")
@@ -529,29 +609,46 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
 // past the block the header names as the chain's last, that holds just the excess, was
 // reached by a link gone wrong; it is set aside and named. The blocks off the chain: a
 // block that names as its previous a block of the chain (or one so found) whose own link
-// to its next is not confirmed by that next block, or a block the chain set apart, and
-// whose next names it back, was cut off the chain: its rows are read. Other blocks off
-// the chain give their rows only when the header's count leaves room for them whole,
-// those on the list of free blocks (the header's word at 0x4D, linked by their next
-// blocks: a claim, checked like the rest) last, and are named with their counts when
-// left out while the chain faulted or fell short. What the header's count leaves after
-// the sure blocks bounds the blocks of doubtful count, then the blocks off the chain,
-// then the free blocks, in that order; where two of them could have taken the same
-// rows, their records are doubts.
+// to its next is not confirmed by that next block (or is none, while the header names
+// another block as the chain's last), or a block the chain set apart, and whose next
+// names it back (or cannot: gone, or nothing but zeros), was cut off the chain: its rows
+// are read. Other blocks off the chain give their rows only when the header's count
+// leaves room for them whole; those on the list of free blocks (the header's word at
+// 0x4D, linked by their next blocks: a claim, checked like the rest) last, named with
+// their counts when left out while the chain faulted or fell short; those it names not,
+// doubts when left out. What the header's count leaves after the sure blocks bounds the
+// blocks of doubtful count, then the blocks off the chain, then the free blocks; where
+// two of them could have taken the same rows, their records are doubts.
 //
-// Two copies of a row (the same record number and universal key) in two blocks: the one
-// from a block of whole count wins over one from a doubtful block, then the one whose
-// block the chain reaches, then the later one. A record without a universal key is known
-// by all its bytes, and then only a doubtful one is a copy (a file may hold two rows
-// alike). A record of nothing but zeros is no row (counted as missed only within a
-// block's own count). What the header's count and the blocks still disagree on, no clue
-// settling it, is a doubt: left out, and named with its block and its record number
-// (SemCERTEZA counts them). Causas says what was missed, set apart or left in doubt. The
-// bytes come through pxlib's stream, which deciphers a protected table. Lendo is told now
-// and then how many records were read.
+// No clue settles another. A keyed table's primary index is a witness like a block's
+// count: where the two agree the count is confirmed, where they differ the records
+// between them are doubts (Indice, none without an index). A block the chain reaches by a
+// link it confirms and the list of free blocks names holds doubts only. The header's
+// count confirms the counts no index confirmed only when it is just what they give with
+// what a cut is known to have taken, and no other fault lies beside: a loss of unknown
+// size (a block of zeros, blocks a cut took, records of zeros within counts), a count
+// reaching copies of its own rows, a block of doubtful count it bounded below its
+// records, blocks in doubt whole or left off the chain. Otherwise a count too high over a
+// deleted row, or too low over a live one, cannot be told from a right one: the last
+// records each such block counts (as many as the excess, and one or two more where a
+// count too low or another fault may hide one), the records of the blocks that read as
+// empty and the distinct records past the ends of the counts are doubts; and beside a
+// loss of unknown size a block of doubtful count gives doubts only.
+//
+// Two copies of a row (the same record number and universal key, or record number where
+// that is the row's own: a keyed table's, or an auto-increment) in one block: the earlier
+// is the current one. In two blocks: the one from a block of whole count wins over one
+// from a doubtful block, then the one whose block the chain reaches, then the later one.
+// A record without either is known by all its bytes, and then only a doubtful one is a
+// copy (a file may hold two rows alike). A record of nothing but zeros is no row
+// (counted as missed only within a block's own count). Doubts are left out and named
+// with their block and their record number; Causas says what was missed, set apart or
+// left in doubt (a few named, the others counted), DeFORA lists every record left out,
+// SemCERTEZA counts the doubts. The bytes come through pxlib's stream, which deciphers a
+// protected table. Lendo is told now and then how many records were read.
 QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
-                                     const ChaveREGISTRO& Chave, const QHash<quint32, qint64>& Indice,
-                                     QStringList& Causas, qint64& SemCERTEZA,
+                                     const ChaveREGISTRO& Chave, const std::optional<QHash<quint32, qint64>>& Indice,
+                                     QStringList& Causas, qint64& SemCERTEZA, QList<RegistroDEfora>& DeFORA,
                                      const std::function<void(qint64 Lidos)>& Lendo) {
   const pxhead_t& h = *px->px_head;
   // What the header's shape was found to lack is named before: the blocks' own causes
@@ -637,32 +734,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     c.Quantos = std::min(c.Quantos, cabem);
     return c;
   };
-  // The primary index of a keyed table, when it agrees with the header's count, settles
-  // the count of a block it names that says otherwise; the difference is named.
-  QSet<quint32> doINDICE;
-  const auto contar = [&](quint32 b) {
-    Contagem c = contarNOcabeca(b);
-    const auto i = Indice.constFind(b);
-    if (i == Indice.cend()) return c;
-    const qint64 n = std::min(*i, c.Vagas);
-    const bool igual = n == 0 ? c.Tipo == Conta::Vazia : c.Tipo == Conta::Inteira && c.Quantos == n && c.Alem == 0;
-    if (igual || *i > porBLOCO) return c;
-    if (!doINDICE.contains(b)) {
-      doINDICE.insert(b);
-      const QString dela = c.Tipo == Conta::Vazia ? QStringLiteral("diz estar vazio")
-                           : c.Tipo == Conta::Inteira
-                               ? QStringLiteral("conta ") + plural(c.Quantos + c.Alem, "registro", "registros")
-                               : QStringLiteral("não diz quantos registros guarda");
-      Causas << QStringLiteral("o bloco %1 %2 e o índice da tabela dá %3: valeu o índice")
-                    .arg(b)
-                    .arg(dela)
-                    .arg(plural(*i, "registro", "registros"));
-    }
-    c.Tipo = n == 0 ? Conta::Vazia : Conta::Inteira;
-    c.Quantos = n;
-    c.Alem = 0;
-    return c;
-  };
+  const auto contar = contarNOcabeca;
   const auto duvidosa = [](const Contagem& c) { return c.Tipo == Conta::Torta || c.Tipo == Conta::Nenhuma; };
 
   // The list of free blocks the header names, linked by their next blocks: a claim.
@@ -678,6 +750,12 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   // block of zeros), none for no bound.
   constexpr qint64 SemLIMITE = std::numeric_limits<qint64>::max();
   qint64 perda = 0;
+  // The same, apart: the records a cut is known to have taken (those its block counts past
+  // the end of the file), and whether a loss of unknown size was met (a block the file
+  // ends before, a cut block the chain goes on from, a block of zeros).
+  qint64 perdaEXATA = 0;
+  bool perdaINCERTA = false;
+  bool cortado = false;
   QList<quint32> corrente, apartados, zerados;
   QSet<quint32> vistos;
   quint32 anterior = 0;
@@ -709,6 +787,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (!cabeca(bloco).Lida) {
       Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
       perda = SemLIMITE;
+      perdaINCERTA = true;
+      cortado = true;
       break;
     }
     if (zerado(bloco)) {
@@ -731,6 +811,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (c.Alem > 0) {
       Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(bloco);
       perda = cabeca(bloco).Proximo != 0 ? SemLIMITE : c.Alem;
+      perdaEXATA = c.Alem;
+      perdaINCERTA = cabeca(bloco).Proximo != 0;
+      cortado = true;
       break;
     }
     quebrada = false;
@@ -738,6 +821,19 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     bloco = cabeca(bloco).Proximo;
   }
   if (!zerados.isEmpty()) Causas << QStringLiteral("o bloco %1 só tem zeros").arg(zerados.first());
+  // A file cut short where the chain did not reach (it broke before): named all the same,
+  // and what it took is not known.
+  if (!cortado) {
+    const qint64 dados = TamanhoARQUIVO - inicioDADOS;
+    const qint64 inteiros = std::max<qint64>(dados, 0) / tamanhoBLOCO;
+    if (dados % tamanhoBLOCO != 0) {
+      Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(inteiros + 1);
+      perdaINCERTA = true;
+    } else if (inteiros < qint64(h.px_fileblocks)) {
+      Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(inteiros + 1);
+      perdaINCERTA = true;
+    }
+  }
 
   // The list of free blocks, read up to a block the chain reaches (whose links are the
   // chain's).
@@ -768,8 +864,14 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     for (const quint32 x : *achados) {
       if (x == p || ligados.contains(x) || apartados.contains(x)) continue;
       const quint32 q = cabeca(p).Proximo, y = cabeca(x).Proximo;
-      if ((apartado || q == x || (q != 0 && !eloCONFIRMADO(p))) &&
-          (y == 0 || !cabeca(y).Lida || cabeca(y).Anterior == x)) {
+      // The chain ending at a block the header does not name as its last, while another
+      // block names it as its previous: the chain went on there.
+      const bool fimANTES =
+          q == 0 && !corrente.isEmpty() && p == corrente.last() && p != h.px_lastblock && !naLISTA.contains(x);
+      // Its next block names it back, or cannot: gone, or nothing but zeros.
+      const bool deVOLTA = y == 0 || !cabeca(y).Lida || cabeca(y).Anterior == x ||
+                           (cabeca(y).Proximo == 0 && cabeca(y).Anterior == 0 && cabeca(y).Ultimo == 0);
+      if ((apartado || q == x || (q != 0 && !eloCONFIRMADO(p)) || fimANTES) && deVOLTA) {
         ligados.insert(x);
         fila << x;
       }
@@ -794,6 +896,12 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     bool Afastado = false;  // reached by a link gone wrong
     qint64 Maximo = 0;      // the slots that may be rows (a doubtful block)
     qint64 Tomadas = 0;     // the slots taken
+    qint64 Orcamento = 0;   // what the header's count left a doubtful block when it took them
+    // The index's count agrees with the block's (on the records both give): a count
+    // confirmed. SoINDICE: a block that gives no count of its own, read by the index's.
+    bool Confirmada = false;
+    bool SoINDICE = false;
+    qint64 FimDISPUTA = -1;  // the greater of the two counts, when they differ
   };
   QList<Peca> pecas;
   qint64 lidos = 0;
@@ -818,7 +926,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       zeradosFORA << b;
     } else if (ligados.contains(b)) {
       acrescentar(b, Origem::Ligado);
-    } else if (contar(b).Tipo != Conta::Vazia) {
+    } else if (contar(b).Tipo != Conta::Vazia || (Indice && Indice->value(b) > 0) || apartados.contains(b)) {
       acrescentar(b, naLISTA.contains(b) ? Origem::Livre : Origem::Solto);
     }
   }
@@ -828,20 +936,23 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                   .arg(blocosEMtexto(zeradosFORA));
   zerados << zeradosFORA;
   if (perda != SemLIMITE) perda += qint64(zerados.size()) * porBLOCO;
+  // A block of zeros held a count nobody knows, unless the index gives it.
+  for (const quint32 b : std::as_const(zerados)) {
+    if (Indice && Indice->contains(b)) {
+      perdaEXATA += std::clamp<qint64>(Indice->value(b), 0, porBLOCO);
+    } else {
+      perdaINCERTA = true;
+    }
+  }
 
   const auto campo = [](const QByteArray& r, const std::pair<int, int>& c) {
     return c.first < 0 ? QByteArray() : r.mid(c.first, c.second);
   };
-  const auto chaveDE = [&](const QByteArray& r) -> std::pair<QByteArray, bool> {
-    const QByteArray universal = campo(r, Chave.Universal);
-    if (std::any_of(universal.cbegin(), universal.cend(), [](char b) { return b != 0; }))
-      return {campo(r, Chave.Numero) + universal, true};
-    return {r, false};
-  };
   // The row a record is: its record number and universal key, or its record number alone
-  // in a table keyed on it; none for a record without either (two rows alike may then be
-  // two rows).
-  const bool chavePELOnumero = h.px_primarykeyfields >= 1 && Chave.Numero.first == 0;
+  // in a table keyed on it or whose record numbers the engine gives (an auto-increment,
+  // never given twice); none for a record without either (two rows alike may then be two
+  // rows).
+  const bool chavePELOnumero = (h.px_primarykeyfields >= 1 && Chave.Numero.first == 0) || Chave.NumeroAUTO;
   const auto linhaDE = [&](const QByteArray& r) -> std::optional<QByteArray> {
     const auto algum = [](const QByteArray& b) {
       return std::any_of(b.cbegin(), b.cend(), [](char c) { return c != 0; });
@@ -850,6 +961,131 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (algum(universal) || (chavePELOnumero && algum(numero))) return numero + universal;
     return std::nullopt;
   };
+  // What tells a record from another: its row, else all its bytes.
+  const auto chaveDE = [&](const QByteArray& r) -> std::pair<QByteArray, bool> {
+    if (std::optional<QByteArray> l = linhaDE(r)) return {*l, true};
+    return {r, false};
+  };
+
+  // A block that gives no count whose slots hold nothing but zeros: what it held is lost.
+  {
+    QList<quint32> soZEROS;
+    for (const Peca& p : std::as_const(pecas))
+      if ((duvidosa(p.C) || (p.C.Tipo == Conta::Inteira && p.De != Origem::Corrente && p.De != Origem::Ligado) ||
+           (p.C.Tipo == Conta::Vazia && cabeca(p.Bloco).Proximo == 0 && cabeca(p.Bloco).Anterior == 0)) &&
+          !p.Vagas.isEmpty() &&
+          std::all_of(p.Vagas.cbegin(), p.Vagas.cend(), [&](const QByteArray& v) { return zeros(v); })) {
+        soZEROS << p.Bloco;
+        perdaINCERTA = true;
+      }
+    if (!soZEROS.isEmpty())
+      Causas << (soZEROS.size() == 1 ? QStringLiteral("os registros do bloco %1 só têm zeros")
+                                     : QStringLiteral("os registros dos blocos %1 só têm zeros"))
+                    .arg(blocosEMtexto(soZEROS));
+  }
+
+  // Every record left out, as it is found: its block, its bytes, and whether it is a
+  // doubt.
+  struct Fora {
+    quint32 Bloco;
+    QByteArray Registro;
+    bool Duvida;
+  };
+  QList<Fora> foraREG;
+  qint64 deixadas = 0;  // the doubts among them
+
+  // A keyed table's primary index is a witness like the block's own count, never a judge:
+  // where it gives a block the count the block gives itself, it confirms that count; where
+  // the two differ, the records between the two counts are doubts, whatever the other
+  // clues say, and the block gives only the records both agree on. A block the index
+  // does not name has none by it. A block that gives no count of its own (none, or one
+  // off its records) is read by the index's count alone, unconfirmed; a block the chain
+  // does not reach, on the list of free blocks, that the index gives records, is in
+  // doubt whole.
+  struct DoINDICE {
+    quint32 Bloco;
+    qint64 DoBLOCO;  // -1 when the block gives no count
+    qint64 Indice;
+    QList<QByteArray> Duvidas;
+  };
+  QList<DoINDICE> doINDICE;
+  const auto vagasDE = [&](quint32 b, qint64 de, qint64 ate) {
+    QList<QByteArray> v;
+    const qint64 cabem =
+        std::min(ate, std::max<qint64>(0, (TamanhoARQUIVO - inicioDO(b) - CabecaBLOCO) / tamanhoREGISTRO));
+    if (cabem <= de) return v;
+    const QByteArray dados = ler(inicioDO(b) + CabecaBLOCO + de * tamanhoREGISTRO, (cabem - de) * tamanhoREGISTRO);
+    for (qint64 i = 0; i < cabem - de && !dados.isEmpty(); ++i) v << dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
+    return v;
+  };
+  if (Indice) {
+    for (Peca& p : pecas) {
+      const qint64 i = std::clamp<qint64>(Indice->value(p.Bloco, 0), 0, porBLOCO);
+      const bool temCONTA = p.C.Tipo != Conta::Nenhuma;
+      const qint64 n = p.C.Tipo == Conta::Vazia ? 0 : temCONTA ? p.C.Quantos + p.C.Alem : -1;
+      DoINDICE d{p.Bloco, n, i, {}};
+      if (!temCONTA) {
+        // Its count is the index's, which nothing confirms.
+        p.C.Tipo = Conta::Inteira;
+        p.C.Quantos = std::min(i, p.C.Vagas);
+        p.C.Alem = std::max<qint64>(0, i - p.C.Vagas);
+        p.Vagas = vagasDE(p.Bloco, 0, p.C.Quantos);
+        p.SoINDICE = true;
+        continue;
+      }
+      if (n == i) {
+        if (p.C.Tipo == Conta::Torta) p.C.Tipo = Conta::Inteira;
+        p.Confirmada = true;
+        continue;
+      }
+      // The records between the two counts, those the file holds; those both give stay.
+      const qint64 ambos = std::min(n, i);
+      p.FimDISPUTA = std::max(n, i);
+      const QList<QByteArray> entre = n > i ? p.Vagas.mid(std::min<qint64>(i, p.Vagas.size())) : vagasDE(p.Bloco, n, i);
+      if (p.C.Tipo == Conta::Vazia) {
+        d.Duvidas = entre;
+        p.Vagas.clear();
+      } else {
+        p.Vagas = p.Vagas.mid(0, std::min<qint64>(ambos, p.Vagas.size()));
+        p.C.Tipo = Conta::Inteira;
+        p.C.Alem = std::max<qint64>(0, ambos - p.Vagas.size());
+        p.C.Quantos = p.Vagas.size();
+        d.Duvidas = entre;
+      }
+      p.Confirmada = true;
+      doINDICE << d;
+    }
+    // A block off the chain, on the list of free blocks, that both its count and the
+    // index give records: the list says it holds none.
+    for (Peca& p : pecas) {
+      if (p.De != Origem::Livre || !p.Confirmada || p.Vagas.isEmpty()) continue;
+      doINDICE << DoINDICE{p.Bloco, p.C.Quantos, p.C.Quantos, p.Vagas};
+      p.Vagas.clear();
+      p.C.Quantos = 0;
+    }
+  }
+
+  // A block the chain reaches by a link it confirms, that the header's list of free
+  // blocks names too: the chain and the list disagree on all its records, doubts.
+  QList<std::pair<quint32, QList<QByteArray>>> naCORRENTEeLIVRE;
+  qint64 talvezLIVRES = 0;
+  for (Peca& p : pecas) {
+    if (p.De != Origem::Corrente || !naLISTA.contains(p.Bloco) || p.Vagas.isEmpty() || p.C.Tipo == Conta::Vazia)
+      continue;
+    QList<QByteArray> r;
+    for (const QByteArray& v : std::as_const(p.Vagas))
+      if (!zeros(v)) {
+        r << v;
+        foraREG << Fora{p.Bloco, v, true};
+      }
+    deixadas += r.size();
+    talvezLIVRES += r.size();
+    naCORRENTEeLIVRE << std::pair{p.Bloco, r};
+    p.FimDISPUTA = p.C.Quantos;
+    p.Vagas.clear();
+    p.C.Quantos = 0;
+    p.C.Alem = 0;
+  }
 
   // A whole count: a deletion moves the later records of a block one slot down and leaves
   // the freed slot as it was, so a later slot holding a row of an earlier one is a copy
@@ -879,8 +1115,16 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     p.Uteis = p.Repetido ? 0 : p.C.Quantos - p.Sobras;
   }
   // Blocks of a whole count on the chain or cut off it give all their rows.
+  // A block off the chain whose count the index confirms gives them too.
   const auto fixa = [](const Peca& p) {
-    return p.C.Tipo == Conta::Inteira && (p.De == Origem::Corrente || p.De == Origem::Ligado) && !p.Afastado;
+    return p.C.Tipo == Conta::Inteira &&
+           (p.De == Origem::Corrente || p.De == Origem::Ligado || (p.De == Origem::Solto && p.Confirmada)) &&
+           !p.Afastado;
+  };
+
+  // A block whose records a whole count gave.
+  const auto contada = [](const Peca& p) {
+    return p.C.Tipo == Conta::Inteira && p.Tomadas > 0 && !p.Afastado && !p.Repetido;
   };
 
   // More records in those blocks than the header counts: a stretch of the chain entered
@@ -1001,6 +1245,18 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (p.Repetido) p.Maximo = 0;
   }
 
+  // What the header's count leaves, shared out: the blocks of doubtful count, the blocks
+  // off the chain, the blocks that read as empty, the free blocks.
+  const auto grupo = [](const Peca& p) {
+    if (p.Afastado) return -1;
+    const bool naCORRENTE = p.De == Origem::Corrente || p.De == Origem::Ligado;
+    if (naCORRENTE && (p.C.Tipo == Conta::Nenhuma || p.C.Tipo == Conta::Torta)) return 0;
+    if (p.C.Tipo == Conta::Inteira && p.De == Origem::Solto) return p.Confirmada ? -1 : 1;
+    if (p.De == Origem::Solto) return 2;
+    if (naCORRENTE && p.C.Tipo == Conta::Vazia && !p.Confirmada) return 3;
+    if (p.C.Tipo == Conta::Inteira && p.De == Origem::Livre) return 4;
+    return -1;
+  };
   // The records past the ends of the sure blocks' counts (counts too low) that no row
   // taken is: for each block, its distinct records from its end up to a slot of zeros, a
   // copy of one of its own or a row taken.
@@ -1009,8 +1265,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     QList<std::pair<qsizetype, QList<QByteArray>>> achados;
     for (qsizetype i = 0; i < pecas.size(); ++i) {
       const Peca& p = pecas[i];
-      const qint64 k = p.Vagas.size();
-      if (!fixa(p) || p.Repetido || k != p.C.Quantos || k >= porBLOCO) continue;
+      const bool disputada = p.FimDISPUTA >= 0;
+      const qint64 k = disputada ? p.FimDISPUTA : p.Vagas.size();
+      const bool torta = p.C.Tipo == Conta::Torta && grupo(p) == 0;
+      const bool vaziaDISPUTADA = disputada && p.C.Tipo == Conta::Vazia;
+      if ((!fixa(p) && !contada(p) && !torta && !vaziaDISPUTADA) || p.Repetido || (!disputada && k != p.C.Quantos) ||
+          k >= porBLOCO)
+        continue;
       const qint64 inicio = inicioDO(p.Bloco) + CabecaBLOCO + k * tamanhoREGISTRO;
       const qint64 cabem = std::min(porBLOCO - k, (TamanhoARQUIVO - inicio) / tamanhoREGISTRO);
       const QByteArray dados = cabem > 0 ? ler(inicio, cabem * tamanhoREGISTRO) : QByteArray();
@@ -1031,18 +1292,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       if (!doBLOCO.isEmpty()) achados << std::pair{i, doBLOCO};
     }
     return achados;
-  };
-  // What the header's count leaves, shared out: the blocks of doubtful count, the blocks
-  // off the chain, the blocks that read as empty, the free blocks.
-  const auto grupo = [](const Peca& p) {
-    if (p.Afastado) return -1;
-    const bool naCORRENTE = p.De == Origem::Corrente || p.De == Origem::Ligado;
-    if (naCORRENTE && (p.C.Tipo == Conta::Nenhuma || p.C.Tipo == Conta::Torta)) return 0;
-    if (p.C.Tipo == Conta::Inteira && p.De == Origem::Solto) return 1;
-    if (p.De == Origem::Solto) return 2;
-    if (naCORRENTE && p.C.Tipo == Conta::Vazia) return 3;
-    if (p.C.Tipo == Conta::Inteira && p.De == Origem::Livre) return 4;
-    return -1;
   };
   const auto inteiro = [&](const Peca& p) {
     const int g = grupo(p);
@@ -1083,12 +1332,32 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
           resta -= p.Uteis;
         }
       } else {
-        p.Tomadas = std::min(p.Maximo, std::max<qint64>(resta, 0));
+        p.Orcamento = std::max<qint64>(resta, 0);
+        p.Tomadas = std::min(p.Maximo, p.Orcamento);
         resta -= p.Tomadas;
       }
       duvida[i] = disputa && quer(p) > 0;
     }
   }
+  // The records that may be rows no whole count gives and that a fault keeps out: those
+  // of blocks of doubtful count the header's count left out, of blocks in doubt whole, of
+  // blocks off the chain it had no room for. What the header's count left a block of
+  // doubtful count holds only if none of those is a row: its records past what it would
+  // leave were they all rows are doubts.
+  qint64 candidatas = talvezLIVRES;
+  for (const Peca& p : std::as_const(pecas)) {
+    if ((grupo(p) == 0 || grupo(p) == 2) && !semCONTA) candidatas += p.Maximo - p.Tomadas;
+    if (grupo(p) == 1 && !p.Repetido && p.Tomadas == 0) candidatas += p.Uteis;
+  }
+  // Beside a loss of unknown size the header's count bounds no such block: its records
+  // are all doubts.
+  if (!semCONTA)
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+      Peca& p = pecas[i];
+      if ((grupo(p) != 0 && grupo(p) != 2) || duvida[i] || p.Tomadas == 0) continue;
+      const qint64 minimo = perdaINCERTA ? 0 : p.Orcamento - (candidatas - (p.Maximo - p.Tomadas));
+      p.Tomadas = std::clamp<qint64>(minimo, 0, p.Tomadas);
+    }
 
   // The rows, the blocks off the chain that gave them, and what was left out.
   struct Lido {
@@ -1153,7 +1422,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     return partes.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
   };
   // The records left out in doubt, each named.
-  qint64 deixadas = 0;
   const auto ficouSEMcerteza = [](qint64 n) {
     return n == 1 ? QStringLiteral("ficou de fora sem certeza") : QStringLiteral("ficaram de fora sem certeza");
   };
@@ -1168,6 +1436,16 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
            blocosEMtexto(blocos) + u' ' + ficouSEMcerteza(Quantos) + QStringLiteral(": ") + porBLOCOemTEXTO(PorBLOCO);
   };
   const bool faltam = falhou || restava > 0;
+  bool limitadaPELOcabecalho = false;
+  // The records of a block left out whole, each listed.
+  const auto blocoDEfora = [&](const Peca& p, bool Duvida = false) {
+    if (p.Repetido) {
+      if (!p.Vagas.isEmpty()) foraREG << Fora{p.Bloco, p.Vagas.first(), false};
+      return;
+    }
+    for (qsizetype k = 0; k < p.Vagas.size(); ++k)
+      if (!zeros(p.Vagas[k]) && (p.Sobra.isEmpty() || !p.Sobra[k])) foraREG << Fora{p.Bloco, p.Vagas[k], Duvida};
+  };
   // The block of the list of free blocks the chain reached.
   const QString livreALCANCADO =
       !livreNAcorrente ? QString()
@@ -1203,6 +1481,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       zeradas += nulos;
       comZEROS << p.Bloco;
     }
+    // A block of doubtful count the header's count bounded below what its records allow:
+    // the header and the block disagree on the records past that bound.
+    if ((grupo(p) == 0 || grupo(p) == 2) && !duvida[i] && !semCONTA && p.Tomadas < p.Maximo) {
+      limitadaPELOcabecalho = true;
+      for (qint64 k = p.Tomadas; k < p.Maximo; ++k)
+        if (!zeros(p.Vagas[k])) emDUVIDA << p.Vagas[k];
+    }
     if (p.De != Origem::Corrente && n > 0) {
       fora << p.Bloco;
       deles += n;
@@ -1229,18 +1514,33 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     // the chain or the header's count lacked.
     const bool sobraNOMEADA =
         p.C.Tipo == Conta::Inteira ? fixa(p) || (inteiro(p) && faltam) : grupo(p) == 3 && !semCONTA && resta > perda;
-    if (p.Repetido && sobraNOMEADA)
+    if (p.Repetido && sobraNOMEADA) {
       Causas << QStringLiteral(
                     "o bloco %1 guarda só %2 cópias de 1 registro, sobras de uma exclusão, que ficaram de fora")
                     .arg(p.Bloco)
                     .arg(p.Cheias);
+      blocoDEfora(p);
+    }
+    if (p.Afastado) blocoDEfora(p);
     if (livreNAcorrente && p.Bloco == livreNAcorrente->second) {
-      if (inteiro(p) && !p.Repetido && p.Tomadas == 0)
+      if (inteiro(p) && !p.Repetido && p.Tomadas == 0) {
         entradaLIVRE = livreALCANCADO + QStringLiteral(", que guarda ") + ficaramDEfora(p.Uteis);
-    } else if (inteiro(p) && !p.Repetido && p.Tomadas == 0 && faltam) {
+        blocoDEfora(p);
+      } else if (p.C.Tipo != Conta::Inteira && p.Tomadas == 0) {
+        // Reached by the chain, named free, without a whole count: its records are doubts.
+        for (qint64 k = 0; k < p.Maximo; ++k)
+          if (!zeros(p.Vagas[k])) emDUVIDA << p.Vagas[k];
+      }
+    } else if (inteiro(p) && !p.Repetido && p.Tomadas == 0 && p.Uteis > 0 && (faltam || grupo(p) == 1)) {
+      // A block off the chain that no list of free blocks names, whose count gives rows:
+      // its count and the chain disagree on them, doubts. One the list names too is left
+      // out, named when the chain or the header's count lacked rows.
       (grupo(p) == 1 ? deFORA : livresFORA) << p.Bloco;
       (grupo(p) == 1 ? deFORAregistros : livresFORAregistros) += p.Uteis;
+      blocoDEfora(p, grupo(p) == 1);
+      if (grupo(p) == 1) deixadas += p.Uteis;
     }
+    for (const QByteArray& r : std::as_const(emDUVIDA)) foraREG << Fora{p.Bloco, r, true};
     if (!emDUVIDA.isEmpty()) {
       duvidas << QStringLiteral("%1 do bloco %2 %3: %4")
                      .arg(plural(emDUVIDA.size(), "registro", "registros"))
@@ -1262,10 +1562,12 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                    : QStringLiteral("os blocos %1, fora da corrente, não dizem quantos registros guardam"))
                   .arg(blocosEMtexto(semCONTAfora));
   if (!deFORA.isEmpty())
-    Causas << (deFORA.size() == 1 ? QStringLiteral("o bloco %1, fora da corrente, guarda %2")
-                                  : QStringLiteral("os blocos %1, fora da corrente, guardam %2"))
+    Causas << (deFORA.size() == 1 ? QStringLiteral("o bloco %1, fora da corrente, guarda %2 %3")
+                                  : QStringLiteral("os blocos %1, fora da corrente, guardam %2 %3"))
                   .arg(blocosEMtexto(deFORA))
-                  .arg(ficaramDEfora(deFORAregistros));
+                  .arg(plural(deFORAregistros, "registro", "registros"))
+                  .arg(deFORAregistros == 1 ? QStringLiteral("que ficou de fora sem certeza")
+                                            : QStringLiteral("que ficaram de fora sem certeza"));
   if (!livresFORA.isEmpty())
     Causas << (livresFORA.size() == 1 ? QStringLiteral("o bloco %1, da lista de blocos livres, guarda %2")
                                       : QStringLiteral("os blocos %1, da lista de blocos livres, guardam %2"))
@@ -1283,7 +1585,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   for (qsizetype i = 0; i < registros.size(); ++i) ultimoDA[registros[i].Peca] = i;
   const auto noFIM = [&](qsizetype i) {
     const qsizetype p = registros[i].Peca;
-    return fixa(pecas[p]) && ultimoDA[p] == i;
+    return fixa(pecas[p]) && !pecas[p].Confirmada && ultimoDA[p] == i;
   };
 
   // Two copies of a row: the one of a sure block, then the one the chain reaches, then
@@ -1298,6 +1600,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   dono.reserve(registros.size());
   QList<bool> fica(registros.size(), true);
   qsizetype copias = 0;
+  bool copiaNAconta = false;  // a block's count reaching a copy of one of its own rows
   QStringList escolhas;
   for (qsizetype i = 0; i < registros.size(); ++i) {
     auto [k, universal] = chaveDE(registros[i].Registro);
@@ -1314,6 +1617,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       continue;
     }
     const qsizetype j = *it;
+    // In one block, a later slot holding the row is a copy a deletion left behind.
+    if (universal && registros[i].Peca == registros[j].Peca) {
+      ++copias;
+      copiaNAconta = true;
+      fica[i] = false;
+      continue;
+    }
     if (!universal && registros[i].Certo && registros[j].Certo) continue;  // two rows alike
     const bool seguras = fixa(pecas[registros[i].Peca]) && fixa(pecas[registros[j].Peca]) && registros[i].NaCorrente &&
                          registros[j].NaCorrente && registros[i].Peca != registros[j].Peca;
@@ -1322,6 +1632,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       const bool fimI = noFIM(i), fimJ = noFIM(j);
       novo = fimI == fimJ ? !fimI : fimJ;
       const qsizetype ficou = novo ? i : j;
+      foraREG << Fora{pecas[registros[novo ? j : i].Peca].Bloco, registros[novo ? j : i].Registro, true};
       escolhas << QStringLiteral("o registro %1 está nos blocos %2 e %3: ficou o do bloco %4, sem certeza")
                       .arg(nomeDO(registros[ficou].Registro))
                       .arg(pecas[registros[std::min(i, j)].Peca].Bloco)
@@ -1350,86 +1661,228 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                            : QStringLiteral("%1 cópias antigas de registros já lidos ficaram de fora").arg(copias));
   Causas << escolhas;
 
-  // What the header's count and the blocks still disagree on. The difference is named
-  // when nothing else was. Rows too many: the last record each sure block counts,
-  // unconfirmed, may be a deleted row a count too high reaches; as many as the excess of
-  // each such block are doubts. Rows too few, past those the causes named leave out: the
-  // records of the blocks that read as empty, and those past the ends of the sure blocks'
-  // counts (a count too low), may be rows; every one is a doubt. Doubts are left out and
-  // named with their blocks.
-  const bool semOUTRAS = Causas.size() == causasANTES;
-  qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
-  if (cabecalho >= 0 && lidas != cabecalho) {
-    const qint64 diferenca = std::abs(lidas - cabecalho);
-    if (semOUTRAS)
-      Causas << QStringLiteral("os blocos guardam ") + plural(diferenca, "registro", "registros") +
-                    (lidas > cabecalho ? QStringLiteral(" a mais do que o cabeçalho diz")
-                                       : QStringLiteral(" a menos do que o cabeçalho diz"));
-    // A count can be too high by less than a block's slots; a greater excess is the
-    // header's.
-    if (lidas > cabecalho && diferenca < porBLOCO) {
-      QList<std::pair<quint32, QList<QByteArray>>> suspeitos;
-      qint64 quantos = 0;
-      for (qsizetype p = 0; p < pecas.size(); ++p) {
-        if (!fixa(pecas[p]) || pecas[p].Repetido || ultimoDA[p] < 0) continue;
-        QList<QByteArray> doBLOCO;
-        for (qsizetype i = ultimoDA[p]; i >= 0 && registros[i].Peca == p && doBLOCO.size() < diferenca; --i) {
-          if (!fica[i]) continue;
-          fica[i] = false;
-          doBLOCO.prepend(registros[i].Registro);
-        }
-        if (doBLOCO.isEmpty()) continue;
-        quantos += doBLOCO.size();
-        suspeitos << std::pair{pecas[p].Bloco, doBLOCO};
+  // What the index and the blocks disagree on, block by block: the records between the
+  // two counts (but zeros and copies of rows read) are doubts.
+  QSet<QByteArray> linhasLIDAS;
+  for (qsizetype i = 0; i < registros.size(); ++i)
+    if (fica[i]) {
+      linhasLIDAS.insert(chaveDE(registros[i].Registro).first);
+      if (const std::optional<QByteArray> l = linhaDE(registros[i].Registro)) linhasLIDAS.insert(*l);
+    }
+  const auto jaLIDA = [&](const QByteArray& r) {
+    if (linhasLIDAS.contains(chaveDE(r).first)) return true;
+    const std::optional<QByteArray> l = linhaDE(r);
+    return l && linhasLIDAS.contains(*l);
+  };
+  if (Indice) {
+    QStringList frases;
+    QList<std::pair<quint32, QList<QByteArray>>> emDUVIDAindice;
+    qint64 quantos = 0;
+    for (const DoINDICE& d : std::as_const(doINDICE)) {
+      QList<QByteArray> duvidasDO;
+      QSet<QByteArray> vistas;
+      for (const QByteArray& r : d.Duvidas) {
+        if (zeros(r) || jaLIDA(r) || vistas.contains(chaveDE(r).first)) continue;
+        vistas.insert(chaveDE(r).first);
+        duvidasDO << r;
+        foraREG << Fora{d.Bloco, r, true};
       }
-      if (!suspeitos.isEmpty()) {
-        Causas << emDUVIDApor(suspeitos, quantos, QStringLiteral(" do fim da conta do bloco "),
-                              QStringLiteral(" do fim da conta dos blocos "));
-        deixadas += quantos;
-      }
-    } else if (lidas < cabecalho && perda != SemLIMITE) {
-      // The rows left out in blocks named with their counts, and at most those a cut or a
-      // block of zeros lost, explain so much.
-      qint64 explicadas = perda + deFORAregistros + livresFORAregistros;
-      for (const Peca& p : pecas)
-        if (livreNAcorrente && p.Bloco == livreNAcorrente->second && inteiro(p) && !p.Repetido && p.Tomadas == 0)
-          explicadas += p.Uteis;
-      if (cabecalho - lidas > explicadas) {
-        QSet<QByteArray> vistas;
-        const auto ver = [&](const QByteArray& r) {
-          vistas.insert(chaveDE(r).first);
-          if (const std::optional<QByteArray> l = linhaDE(r)) vistas.insert(*l);
-        };
-        for (qsizetype i = 0; i < registros.size(); ++i)
-          if (fica[i]) ver(registros[i].Registro);
-        for (const Peca& p : pecas)
-          if (grupo(p) == 3 && !p.Repetido)
-            for (qint64 k = 0; k < p.Maximo; ++k) ver(p.Vagas[k]);
-        for (const Peca& p : pecas) {
-          if (grupo(p) != 3 || p.Repetido || p.Maximo == 0) continue;
-          Causas << QStringLiteral("o bloco %1 diz estar vazio e guarda %2 %3: %4")
-                        .arg(p.Bloco)
-                        .arg(plural(p.Maximo, "registro", "registros"))
-                        .arg(p.Maximo == 1 ? QStringLiteral("que ficou de fora sem certeza")
-                                           : QStringLiteral("que ficaram de fora sem certeza"))
-                        .arg(nomesEMtexto(p.Vagas.mid(0, p.Maximo)));
-          deixadas += p.Maximo;
-        }
-        const QList<std::pair<qsizetype, QList<QByteArray>>> fins = depoisDOSfins(vistas);
-        if (!fins.isEmpty()) {
-          QList<std::pair<quint32, QList<QByteArray>>> porBLOCO;
-          qint64 quantos = 0;
-          for (const auto& [i, r] : fins) {
-            porBLOCO << std::pair{pecas[i].Bloco, r};
-            quantos += r.size();
-          }
-          Causas << emDUVIDApor(porBLOCO, quantos, QStringLiteral(" depois do fim do bloco "),
-                                QStringLiteral(" depois do fim dos blocos "));
-          deixadas += quantos;
-        }
+      const QString dele =
+          d.DoBLOCO == 0 ? QStringLiteral("o bloco %1 diz estar vazio").arg(d.Bloco)
+          : d.DoBLOCO == d.Indice
+              ? QStringLiteral("o bloco %1 é da lista de blocos livres").arg(d.Bloco)
+              : QStringLiteral("o bloco %1 conta %2").arg(d.Bloco).arg(plural(d.DoBLOCO, "registro", "registros"));
+      frases << dele + QStringLiteral(" e o índice da tabela dá ") + plural(d.Indice, "registro", "registros");
+      if (!duvidasDO.isEmpty()) {
+        emDUVIDAindice << std::pair{d.Bloco, duvidasDO};
+        quantos += duvidasDO.size();
       }
     }
+    deixadas += quantos;
+    // A few blocks named one by one; more, counted.
+    constexpr qsizetype MaisFRASES = 8;
+    if (frases.size() > MaisFRASES) {
+      const qsizetype outros = frases.size() - MaisFRASES;
+      frases = frases.mid(0, MaisFRASES);
+      frases << QStringLiteral("a conta de mais %1 %2 não é a do índice da tabela")
+                    .arg(outros)
+                    .arg(outros == 1 ? "bloco" : "blocos");
+    }
+    if (!frases.isEmpty())
+      Causas << itensEMtexto(frases) +
+                    (emDUVIDAindice.isEmpty()
+                         ? QString()
+                         : QStringLiteral(": ") + emDUVIDApor(emDUVIDAindice, quantos, QStringLiteral(" do bloco "),
+                                                              QStringLiteral(" dos blocos ")));
+    // Records the index gives to blocks the file does not hold, or holds only as zeros.
+    QList<quint32> semBLOCO, soZEROS;
+    qint64 semBLOCOregistros = 0, soZEROSregistros = 0;
+    QList<quint32> nomeados = Indice->keys();
+    std::sort(nomeados.begin(), nomeados.end());
+    for (const quint32 b : std::as_const(nomeados)) {
+      const qint64 n = Indice->value(b);
+      if (n <= 0) continue;
+      if (b < 1 || b > noARQUIVO || !cabeca(b).Lida) {
+        semBLOCO << b;
+        semBLOCOregistros += n;
+      } else if (zerados.contains(b)) {
+        soZEROS << b;
+        soZEROSregistros += n;
+      }
+    }
+    if (!semBLOCO.isEmpty())
+      Causas << QStringLiteral("o índice da tabela dá %1 %2 %3, que o arquivo não tem")
+                    .arg(plural(semBLOCOregistros, "registro", "registros"))
+                    .arg(semBLOCO.size() == 1 ? QStringLiteral("ao bloco") : QStringLiteral("aos blocos"))
+                    .arg(blocosEMtexto(semBLOCO));
+    if (!soZEROS.isEmpty())
+      Causas << QStringLiteral("o índice da tabela dá %1 %2 %3, que só tem zeros")
+                    .arg(plural(soZEROSregistros, "registro", "registros"))
+                    .arg(soZEROS.size() == 1 ? QStringLiteral("ao bloco") : QStringLiteral("aos blocos"))
+                    .arg(blocosEMtexto(soZEROS));
   }
+
+  for (const auto& [b, r] : std::as_const(naCORRENTEeLIVRE))
+    Causas << QStringLiteral("o bloco %1 está na corrente e na lista de blocos livres: %2 %3: %4")
+                  .arg(b)
+                  .arg(plural(r.size(), "registro", "registros"))
+                  .arg(ficouSEMcerteza(r.size()))
+                  .arg(nomesEMtexto(r));
+
+  // What the header's count and the blocks still disagree on. It confirms the counts of
+  // the blocks no index confirmed only when it is just what they give, with what a cut is
+  // known to have taken, and no loss of unknown size lies beside (a block of zeros, blocks
+  // a cut took whole, a block without a count whose records it had to bound): a fault
+  // found never stands for the difference. Otherwise nothing in a block tells a deleted
+  // row a count too high reaches from a live one, nor a live row past a count too low from
+  // a deleted one: the last records each such block counts, as many as the excess and one
+  // more where a count too low or a loss may lie beside it (at least one), the records of
+  // the blocks that read as empty, and every distinct record past the ends of their counts
+  // are doubts, left out and named with their blocks. The difference is named when nothing
+  // else was.
+  const bool semOUTRAS = Causas.size() == causasANTES;
+  qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
+  // A record of nothing but zeros within a sure block's count is a record lost, or one
+  // the count reaches too far; copies a deletion left behind within a count, a count too
+  // high: faults that leave the header's count unable to confirm the others.
+  qint64 nulasCONTADAS = 0;
+  bool sobrasCONTADAS = false;
+  for (const Peca& p : pecas)
+    if (fixa(p)) {
+      for (qint64 k = 0; k < p.Tomadas; ++k) nulasCONTADAS += zeros(p.Vagas[k]) ? 1 : 0;
+      sobrasCONTADAS = sobrasCONTADAS || (p.Sobras > 0 && p.Tomadas > 0);
+    }
+  const bool incerta = perdaINCERTA || limitadaPELOcabecalho || nulasCONTADAS > 0 || sobrasCONTADAS || copiaNAconta;
+  const qint64 diferenca = lidas + perdaEXATA - cabecalho;
+  // The most the counts read may be over, one of them wrong beside the faults found: were
+  // every record those faults kept out a row (records of zeros within counts, those a
+  // block of doubtful count was denied), the header's count would leave that many too
+  // many. (A loss of unknown size bounds nothing: beside it a count too high is looked
+  // for as beside any other fault; of a block the chain and the list of free blocks
+  // dispute, or one off the chain, the header's count is a witness, not a loss.)
+  qint64 talvez = nulasCONTADAS;
+  for (const Peca& p : pecas)
+    if ((grupo(p) == 0 || grupo(p) == 2) && !semCONTA) talvez += p.Maximo - p.Tomadas;
+  const qint64 excessoMAXIMO = diferenca + talvez;
+  if (cabecalho >= 0 && diferenca != 0 && semOUTRAS)
+    Causas << QStringLiteral("os blocos guardam ") + plural(std::abs(diferenca), "registro", "registros") +
+                  (diferenca > 0 ? QStringLiteral(" a mais do que o cabeçalho diz")
+                                 : QStringLiteral(" a menos do que o cabeçalho diz"));
+  const auto aCONFIRMAR = [&](qsizetype p) {
+    return (contada(pecas[p]) || (fixa(pecas[p]) && !pecas[p].Repetido)) && !pecas[p].Confirmada;
+  };
+  bool algumaCONTA = false;
+  for (qsizetype p = 0; p < pecas.size(); ++p)
+    algumaCONTA = algumaCONTA || aCONFIRMAR(p) || grupo(pecas[p]) == 3 || pecas[p].FimDISPUTA >= 0;
+  // Records left in doubt whole, or blocks off the chain left out, are faults beside the
+  // counts that the header's count can no more confirm.
+  const bool outrasFALTAS = talvezLIVRES > 0 || deFORAregistros > 0;
+  if (algumaCONTA && (cabecalho < 0 || diferenca != 0 || incerta || outrasFALTAS)) {
+    QSet<QByteArray> vistas;
+    const auto ver = [&](const QByteArray& r) {
+      vistas.insert(chaveDE(r).first);
+      if (const std::optional<QByteArray> l = linhaDE(r)) vistas.insert(*l);
+    };
+    for (qsizetype i = 0; i < registros.size(); ++i)
+      if (fica[i]) ver(registros[i].Registro);
+    for (const Fora& f : std::as_const(foraREG)) ver(f.Registro);
+    bool vazios = false;
+    for (const Peca& p : pecas)
+      if (grupo(p) == 3 && !p.Repetido)
+        for (qint64 k = 0; k < p.Maximo; ++k) {
+          ver(p.Vagas[k]);
+          vazios = true;
+        }
+    QList<std::pair<qsizetype, QList<QByteArray>>> fins;
+    for (const auto& f : depoisDOSfins(vistas))
+      if (!pecas[f.first].Confirmada || pecas[f.first].FimDISPUTA >= 0) fins << f;
+    // A count too high beside another fault may be hidden by it: beside a shortfall or a
+    // fault found, by as much as two more; beside a record past a count's end that may be
+    // a row, by one more.
+    const qint64 mais = cabecalho < 0 || diferenca < 0 || incerta || outrasFALTAS ? 2
+                        : vazios || !fins.isEmpty()                               ? 1
+                                                                                  : 0;
+    // An excess no block's count can hold is the header's: the edges alone.
+    const qint64 janela = cabecalho < 0 || diferenca > porBLOCO
+                              ? std::max<qint64>(mais, 1)
+                              : std::clamp<qint64>(std::max<qint64>(excessoMAXIMO, 0) + mais, 1, porBLOCO);
+    QList<std::pair<quint32, QList<QByteArray>>> suspeitos;
+    qint64 quantos = 0;
+    // The blocks of doubtful count whose records the header's count bounded as well.
+    for (qsizetype p = 0; p < pecas.size(); ++p) {
+      if ((!aCONFIRMAR(p) && grupo(pecas[p]) != 0 && grupo(pecas[p]) != 2) || ultimoDA[p] < 0) continue;
+      QList<QByteArray> doBLOCO;
+      for (qsizetype i = ultimoDA[p]; i >= 0 && registros[i].Peca == p && doBLOCO.size() < janela; --i) {
+        if (!fica[i]) continue;
+        fica[i] = false;
+        doBLOCO.prepend(registros[i].Registro);
+      }
+      if (doBLOCO.isEmpty()) continue;
+      for (const QByteArray& r : std::as_const(doBLOCO)) foraREG << Fora{pecas[p].Bloco, r, true};
+      quantos += doBLOCO.size();
+      suspeitos << std::pair{pecas[p].Bloco, doBLOCO};
+    }
+    if (!suspeitos.isEmpty()) {
+      Causas << emDUVIDApor(suspeitos, quantos, QStringLiteral(" do fim da conta do bloco "),
+                            QStringLiteral(" do fim da conta dos blocos "));
+      deixadas += quantos;
+    }
+    for (const Peca& p : pecas) {
+      if (grupo(p) != 3 || p.Repetido || p.Maximo == 0) continue;
+      Causas << QStringLiteral("o bloco %1 diz estar vazio e guarda %2 %3: %4")
+                    .arg(p.Bloco)
+                    .arg(plural(p.Maximo, "registro", "registros"))
+                    .arg(p.Maximo == 1 ? QStringLiteral("que ficou de fora sem certeza")
+                                       : QStringLiteral("que ficaram de fora sem certeza"))
+                    .arg(nomesEMtexto(p.Vagas.mid(0, p.Maximo)));
+      for (qint64 k = 0; k < p.Maximo; ++k) foraREG << Fora{p.Bloco, p.Vagas[k], true};
+      deixadas += p.Maximo;
+    }
+    if (!fins.isEmpty()) {
+      QList<std::pair<quint32, QList<QByteArray>>> porBLOCO;
+      qint64 quantosFIM = 0;
+      for (const auto& [i, r] : std::as_const(fins)) {
+        porBLOCO << std::pair{pecas[i].Bloco, r};
+        for (const QByteArray& x : r) foraREG << Fora{pecas[i].Bloco, x, true};
+        quantosFIM += r.size();
+      }
+      Causas << emDUVIDApor(porBLOCO, quantosFIM, QStringLiteral(" depois do fim do bloco "),
+                            QStringLiteral(" depois do fim dos blocos "));
+      deixadas += quantosFIM;
+    }
+  }
+  lidas = std::count(fica.cbegin(), fica.cend(), true);
+
+  // The list of the records left out, each once.
+  QSet<std::pair<quint32, QByteArray>> jaLISTADOS;
+  for (const Fora& f : std::as_const(foraREG)) {
+    if (jaLISTADOS.contains({f.Bloco, f.Registro})) continue;
+    jaLISTADOS.insert({f.Bloco, f.Registro});
+    DeFORA << RegistroDEfora{f.Bloco, nomeDO(f.Registro), f.Duvida};
+  }
+  deixadas = std::count_if(DeFORA.cbegin(), DeFORA.cend(), [](const RegistroDEfora& r) { return r.Duvida; });
+  std::stable_sort(DeFORA.begin(), DeFORA.end(),
+                   [](const RegistroDEfora& a, const RegistroDEfora& b) { return a.Bloco < b.Bloco; });
 
   QList<QByteArray> unicos;
   unicos.reserve(lidas);
@@ -1440,26 +1893,26 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
 }
 
 // The records of each data block as a keyed table's primary index (the ".PX" beside it)
-// gives them, its entries that lead to the data blocks: none when there is no index, it
-// cannot be read, or its counts are not the header's count (an index left behind).
-QHash<quint32, qint64> contasDOindice(const QString& Arquivo, qint64 Registros) {
+// gives them, its entries that lead to the data blocks (a block named twice, both
+// counts): none when there is no index or it cannot be read as one. Whether it is this
+// table's, and as it stands, the reading weighs block by block.
+std::optional<QHash<quint32, qint64>> contasDOindice(const QString& Arquivo) {
   const QString px = rArquivoPARADOXaolado(Arquivo, QStringLiteral("PX"));
-  if (!QFileInfo::exists(px) || Registros < 0) return {};
+  if (!QFileInfo::exists(px)) return std::nullopt;
   DocumentoPX doc;
   pxdoc_t* p = doc.get();
   if (!p || PX_open_file(p, QFile::encodeName(px).constData()) < 0 || !p->px_head ||
       p->px_head->px_filetype != pxfFileTypPrimIndex || PX_read_primary_index(p) < 0 || !p->px_data)
-    return {};
+    return std::nullopt;
   const auto* entradas = static_cast<const pxpindex_t*>(p->px_data);
   QHash<quint32, qint64> contas;
-  qint64 soma = 0;
   for (int i = 0; i < p->px_datalen; ++i) {
     if (entradas[i].level != 1) continue;
-    if (entradas[i].blocknumber < 1 || entradas[i].numrecords < 0) return {};
-    contas[quint32(entradas[i].blocknumber)] += entradas[i].numrecords;
-    soma += entradas[i].numrecords;
+    const qint64 n = std::max(entradas[i].numrecords, 0);
+    if (entradas[i].blocknumber < 1 || entradas[i].blocknumber > 0xffff) continue;
+    contas[quint32(entradas[i].blocknumber)] += n;
   }
-  return soma == Registros ? contas : QHash<quint32, qint64>{};
+  return contas;
 }
 
 }  // namespace
@@ -1606,7 +2059,7 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
       return nullptr;
     }
     if (PX_open_fp(p, leitura.fp()) < 0 || !p->px_head) {
-      erroPX = doc->erro().isEmpty() ? QStringLiteral("não é uma tabela Paradox") : doc->erro();
+      erroPX = QStringLiteral("não é uma tabela Paradox");
       return nullptr;
     }
     return p;
@@ -1619,7 +2072,8 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const std::optional<std::pair<qint64, int>> forma =
       formaDOSblocos(px, tamanhoARQUIVO, leitura.TamanhoREGISTRO, Tabela.Causas);
   // Sizes that fit none of the blocks would give misread records for rows.
-  if (!forma) return falhou(Erro, Tabela.Causas.last());
+  // Every cause found, the refusal's last.
+  if (!forma) return falhou(Erro, Tabela.Causas.join(QStringLiteral("; ")));
   const auto [registro, kb] = *forma;
   if (registro != px->px_head->px_recordsize || kb != px->px_head->px_maxtablesize) {
     const bool outroBLOCO = kb != px->px_head->px_maxtablesize;
@@ -1655,7 +2109,10 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   for (int i = 0; i < nCampos; ++i) {
     const pxfield_t& c = campos[i];
     const QString nome = texto(QByteArray(c.px_fname));
-    if (nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0) chave.Numero = {posicao, c.px_flen};
+    if (nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0) {
+      chave.Numero = {posicao, c.px_flen};
+      chave.NumeroAUTO = c.px_ftype == pxfAutoInc;
+    }
     if (nome.compare(QLatin1String("IdentificadorUNIVERSAL"), Qt::CaseInsensitive) == 0)
       chave.Universal = {posicao, c.px_flen};
     QChar tipo;
@@ -1693,10 +2150,10 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const auto lendo = [&](qint64 Lidos) {
     if (duasMETADES) Progresso(std::min(Lidos, previstas) / 2, previstas);
   };
-  const QHash<quint32, qint64> indice =
-      px->px_head->px_primarykeyfields >= 1 ? contasDOindice(Arquivo, leitura.Registros) : QHash<quint32, qint64>{};
+  const std::optional<QHash<quint32, qint64>> indice =
+      px->px_head->px_primarykeyfields >= 1 ? contasDOindice(Arquivo) : std::nullopt;
   const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave, indice,
-                                                         Tabela.Causas, Tabela.LinhasSEMcerteza, lendo);
+                                                         Tabela.Causas, Tabela.LinhasSEMcerteza, Tabela.DeFORA, lendo);
   Tabela.Linhas.reserve(registros.size());
   for (qsizetype r = 0; r < registros.size(); ++r) {
     if (Progresso && r > 0 && r % PassoLEITURA == 0)
@@ -1799,10 +2256,21 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   return true;
 }
 
+namespace {
+QString causaEMaviso(const QString& Causa) {
+  return Causa.toUpper().split(u' ', Qt::SkipEmptyParts).join(QStringLiteral("  "));
+}
+}  // namespace
+
+QString rMotivoPARADOXaviso(const QString& Motivo) {
+  QStringList partes;
+  for (const QString& c : Motivo.split(QStringLiteral("; "), Qt::SkipEmptyParts)) partes << causaEMaviso(c);
+  return partes.join(QStringLiteral("  ;  "));
+}
+
 QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela) {
   QStringList partes;
-  for (const QString& c : Tabela.Causas)
-    partes << c.toUpper().split(u' ', Qt::SkipEmptyParts).join(QStringLiteral("  "));
+  for (const QString& c : Tabela.Causas) partes << causaEMaviso(c);
   if (Tabela.ValoresPERDIDOS > 0)
     partes << (Tabela.BLOBfalta ? QStringLiteral("FALTA  O  ARQUIVO  %2 :  ") +
                                       (Tabela.ValoresPERDIDOS == 1

@@ -22,6 +22,16 @@ struct ColunaPARADOX {
   qint32 Tamanho = 0;
 };
 
+// A record a reading left out of the rows: its block, and the record as a reader finds it
+// in the file (its record number, else its universal key, else "sem número"). Duvida
+// when the file's clues disagree on it (a doubt); otherwise it lay in a block left out
+// whole (off the chain, on the list of free blocks, reached by a link gone wrong).
+struct RegistroDEfora {
+  quint32 Bloco = 0;
+  QString Registro;
+  bool Duvida = true;
+};
+
 // A table's columns and rows. A row holds one value per column, in column order: text
 // (C, M) as QString, I as qint64, N as double, D as QDate, B as QByteArray, and an
 // invalid QVariant for an empty value.
@@ -48,6 +58,10 @@ struct TabelaPARADOX {
   // BLOBfalta when that file is missing.
   QStringList Causas;
   qint64 LinhasSEMcerteza = 0;
+  // Every record left out, each once, in the order of the blocks: the doubts (as many
+  // as LinhasSEMcerteza) and the records of the blocks left out whole. Causas may name
+  // them in part; this list is whole.
+  QList<RegistroDEfora> DeFORA;
   qint64 ValoresPERDIDOS = 0;
   QString ArquivoBLOB;
   bool BLOBfalta = false;
@@ -71,33 +85,38 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // ".MB" file beside it is read from there, and left empty when that file is missing or
 // does not hold it. Records past the end of the file are no rows. The header's record
 // size and block size are checked first against the fields it lists, the format's block
-// sizes, the file's length and the blocks' own heads (their offsets and links), every
-// time: a block size the blocks do not have is read with the one they have, and named;
-// a record size their offsets do not fit refuses the file (records read so would be
-// misread). A record is a row only where the file's clues agree on it: a block's own
-// count; the header's count; for a keyed table, its primary index beside it (".PX"),
-// whose counts of each data block settle a block's count when they add up to the
-// header's; the blocks' links to their neighbours, which tell a block
-// cut off a broken or skipping chain (its rows read after the chain's) from a free one,
-// and a link gone wrong; the header's list of free blocks, a claim checked against the
-// others; and, for a block whose count is doubtful (misaligned, none), what the header's
-// count leaves after the sure blocks, its slots of zeros and its copies of rows (a
-// deletion leaves deleted rows and copies behind a block's last record). A copy a
-// deletion left behind a row in its own block never wins over the row's current slot; of
-// two copies of a row (the same record number and universal key) in two blocks the one
-// of a block of sure count, then the one the chain reaches, then the later one is kept,
-// but of two in sure blocks of the chain the one a count one too high may reach is the
-// suspect. Where the clues disagree and nothing settles it the record is a doubt: it is
-// left out (a block that reads as empty, the records past a count too low, the last
-// records a count too high may reach, blocks that could have given the same rows), and
-// Dano names it with its block and its record number (LinhasSEMcerteza counts them). Dano
-// says too what was missed or set apart. The file is never changed, and a chain of
-// blocks in a loop ends the reading. Progresso is told now and then how many of the
+// sizes, the file's length, the blocks' own heads (their offsets and links) and the
+// record numbers the records hold, every time: a block size the blocks do not have is
+// read with the one they have, and named; a record size their offsets or record numbers
+// do not fit refuses the file (records read so would be misread). A record is a row only
+// where the file's clues agree on it, no clue settling another: a block's own count; the
+// header's count; for a keyed table, its primary index beside it (".PX"), whose count of
+// a block confirms the block's or, differing, leaves the records between the two in
+// doubt; the blocks' links to their neighbours, which tell a block cut off a broken or
+// skipping chain (its rows read after the chain's) from a free one, and a link gone
+// wrong; the header's list of free blocks, a claim checked against the others; and, for
+// a block whose count is doubtful (misaligned, none), what the header's count leaves
+// after the sure blocks, its slots of zeros and its copies of rows (a deletion leaves
+// deleted rows and copies behind a block's last record). A fault found (a cut, a block
+// of zeros, a count gone) never stands for another: where the header's count cannot
+// confirm the counts, the records a count too high or too low may reach are doubts. A
+// copy a deletion left behind a row in its own block never wins over the row's current
+// slot; of two copies of a row in two blocks the one of a block of sure count, then the
+// one the chain reaches, then the later one is kept, but of two in sure blocks of the
+// chain the one a count one too high may reach is the suspect. Every record left out is
+// in DeFORA, each doubt named in Dano with its block and its record number (a few, the
+// others counted; LinhasSEMcerteza counts them). The file is never changed, and a chain
+// of blocks in a loop ends the reading. Progresso is told now and then how many of the
 // records found were read (a long file in two halves: its blocks, then its values), and
-// once at the end. False, with the reason in Erro, when the file cannot be read at all.
+// once at the end. False, with the reason in Erro (every cause found, joined by "; "),
+// when the file cannot be read at all.
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
                        const std::function<bool(const QString& Coluna)>& LerCOLUNA = {},
                        const ProgressoPARADOX& Progresso = {});
+
+// A reading's reasons (causes joined by "; ", as a refusal gives them) in the words of a
+// box: upper case, two spaces between words, the causes joined by "  ;  ".
+QString rMotivoPARADOXaviso(const QString& Motivo);
 
 // What a reading missed, in the words of a box (upper case, two spaces between words):
 // the causes, and the count of values of the blob file that could not be read, naming

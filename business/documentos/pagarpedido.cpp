@@ -9,6 +9,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -220,17 +221,65 @@ QString rLinhaMANTIDA(const Linha& l) {
          valor;
 }
 
+const PendenteTABELA& rPendentePAGAR() {
+  static const PendenteTABELA vazio;
+  const PendenteTABELA* p = rPendenteDE(TipoREGISTRO::Pedido, kPAGAR);
+  return p ? *p : vazio;
+}
+
+// The marks of what a generation writes in the columns the user may type.
+NotasGRAVADAS rMarcasDA(const ContaDERIVADA& Conta) {
+  const PendenteTABELA& p = rPendentePAGAR();
+  NotasGRAVADAS m;
+  for (const QString& c : p.Notas) {
+    const auto v = Conta.Valores.constFind(c.toUpper());
+    if (v != Conta.Valores.cend()) m.insert(c.toUpper(), rMarcaNOTA(p, c, *v));
+  }
+  return m;
+}
+
+// For a row made before the generation recorded what it wrote: the columns its kind's
+// generation writes taken as written, the others as typed.
+NotasGRAVADAS rMarcasCOMOgravadas(const Linha& l, const PedidoPAGAR& P) {
+  const QString tipo = l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper();
+  Linha fonte;
+  if (tipo == u"P") rUTILcamposTABELA(fonte.Campos, kFORNECEDORES);
+  const ContaDERIVADA d = tipo == u"P"   ? rContaFORNECEDOR(fonte, P, false, QString())
+                          : tipo == u"C" ? rContaCUSTO(0, P, QString(), QString())
+                                         : rContaOPERADOR(fonte, tipo, P);
+  const PendenteTABELA& p = rPendentePAGAR();
+  NotasGRAVADAS m;
+  for (const QString& c : p.Notas)
+    if (d.Valores.contains(c.toUpper())) m.insert(c.toUpper(), rMarcaNOTA(p, c, l[c]));
+  // A cost's note is one of the four names, or the user's.
+  if (tipo == u"C") {
+    const QString nota = rMarcaNOTA(p, QStringLiteral("OBSERVACAO"), l[QStringLiteral("OBSERVACAO")]);
+    if (std::none_of(std::cbegin(kOBSERVACOES), std::cend(kOBSERVACOES), [&](const char* o) {
+          return rMarcaNOTA(p, QStringLiteral("OBSERVACAO"), QString::fromUtf8(o)) == nota;
+        }))
+      m.remove(QStringLiteral("OBSERVACAO"));
+  }
+  return m;
+}
+
+// A value of a typed column as the user reads it.
+QString rValorLIDO(const QString& Campo, const QString& Valor) {
+  if (rUTILigual(Campo, QStringLiteral("VALOR"))) return rUTILvalorMASK(rUTILstrToFLOAT(Valor));
+  return Valor.trimmed().isEmpty() ? QStringLiteral("( vazio )") : Valor.trimmed();
+}
+
 }  // namespace
 
 const QString kORIGEMpagar = QStringLiteral("IdentificadorORIGEM");
+const QString kNOTASpagar = QStringLiteral("NotasORIGEM");
 
 bool rPagarPAGO(const QString& Pago, const QString& PAGAMENTO) {
   return Pago.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 || !rDataVAZIA(PAGAMENTO);
 }
 
 QString rPagarTRABALHO(const LinhaLIDA& Linha) {
-  const PendenteTABELA* pagar = rPendenteDE(TipoREGISTRO::Pedido, kPAGAR);
-  return pagar ? rTrabalhoDAlinha(*pagar, Linha.Valores) : QStringLiteral("NÃO  DECLARADA");
+  const PendenteTABELA& pagar = rPendentePAGAR();
+  return pagar.Tabela.isEmpty() ? QStringLiteral("NÃO  DECLARADA") : rTrabalhoDAlinha(pagar, Linha.Valores);
 }
 
 bool rPagarMANTIDA(const LinhaLIDA& Linha) { return !rPagarTRABALHO(Linha).isEmpty(); }
@@ -295,9 +344,19 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     else if (!porORIGEM.contains(origem))
       porORIGEM.insert(origem, i);
   }
-  // What makes each of them the user's (nothing for most).
+  // What makes each of them the user's (nothing for most). A row holding no record of
+  // what its generation wrote is judged here by the columns its kind's generation does not
+  // write, and, where its source was loaded, below by the order as loaded.
+  const PendenteTABELA& pendente = rPendentePAGAR();
   QList<QString> trabalho(pagar.size());
-  for (const qsizetype i : std::as_const(geradas)) trabalho[i] = rPagarTRABALHO(pagar[i]);
+  for (const qsizetype i : std::as_const(geradas)) {
+    trabalho[i] = rPagarTRABALHO(pagar[i]);
+    if (!trabalho[i].isEmpty() || !rNotasGERADAS(pendente, pagar[i].Valores).isEmpty()) continue;
+    const NotasGRAVADAS comoGRAVADAS = rMarcasCOMOgravadas(pagar[i], P);
+    const ArrayString digitadas = rNotasDIGITADAS(pendente, pagar[i].Valores, &comoGRAVADAS);
+    if (!digitadas.isEmpty())
+      trabalho[i] = QStringLiteral("DIGITADA ( ") + rNomesDAsNOTAS(pendente, digitadas) + QStringLiteral(" )");
+  }
   QList<qsizetype> linhaDA(fontes.size(), -1);
   QSet<qsizetype> usadas;
   for (qsizetype k = 0; k < fontes.size(); ++k) {
@@ -313,6 +372,23 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     if (m == semORIGEM.end() || m->isEmpty()) continue;
     linhaDA[k] = m->takeFirst();
     usadas.insert(linhaDA[k]);
+  }
+  // A cost's or an operator's row made before there was an origin, whose note or payee
+  // the user typed over, names no source: where as many such rows of a kind are left as
+  // sources of it, each is its source's, in the order both were made.
+  for (const QString& tipo : {QStringLiteral("O"), QStringLiteral("D"), QStringLiteral("C")}) {
+    QList<qsizetype> sobras, livres;
+    for (const qsizetype i : std::as_const(geradas))
+      if (!usadas.contains(i) && pagar[i][kORIGEMpagar].trimmed().isEmpty() &&
+          pagar[i][QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper() == tipo)
+        sobras << i;
+    for (qsizetype k = 0; k < fontes.size(); ++k)
+      if (linhaDA[k] < 0 && fontes[k].Tipo == tipo) livres << k;
+    if (sobras.isEmpty() || sobras.size() != livres.size()) continue;
+    for (qsizetype j = 0; j < livres.size(); ++j) {
+      linhaDA[livres[j]] = sobras[j];
+      usadas.insert(sobras[j]);
+    }
   }
   // The sources the order held as it was loaded: a kept row of one of them that this save
   // no longer has is told, and a source's row takes what this save changed of it.
@@ -353,15 +429,23 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
   };
   // The columns a source's row takes: a row of the user's (Mantida) not paid takes from
   // the order what this save changed of it (Antes: the same source as loaded; none,
-  // nothing); any other row not paid takes every column the order gives it. A supplier's
-  // row still gets what the generation fills in where it is empty, and every row its
-  // origin. (Indice: the row among those read.)
+  // nothing); any other row not paid takes every column the order gives it. A column the
+  // user typed is never written: where the order now gives it another value than the
+  // generation last wrote, the user hears it stays. A supplier's row still gets what the
+  // generation fills in where it is empty, and every row its origin and the record of
+  // what the generation wrote. (Indice: the row among those read; SemFONTE: a kept row
+  // whose source is gone, of which only what is empty is filled in.)
   const auto colunas = [&](qsizetype Indice, const ContaDERIVADA& Nova, const ContaDERIVADA* Antes,
-                           const QString& Origem, ArrayString& Campos, ArrayString& Valores,
-                           const ArrayString& Vazios) {
+                           const QString& Origem, ArrayString& Campos, ArrayString& Valores, const ArrayString& Vazios,
+                           bool SemFONTE = false) {
     const Linha& l = pagar[Indice];
-    const bool paga = rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]);
-    const bool mantida = !trabalho[Indice].isEmpty();
+    const bool paga = SemFONTE || rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]);
+    const NotasGRAVADAS registradas = rNotasGERADAS(pendente, l.Valores);
+    NotasGRAVADAS gravadas = registradas;
+    if (gravadas.isEmpty()) gravadas = Antes ? rMarcasDA(*Antes) : rMarcasCOMOgravadas(l, P);
+    const ArrayString digitadas = rNotasDIGITADAS(pendente, l.Valores, &gravadas);
+    const auto digitada = [&digitadas](const QString& c) { return digitadas.contains(c, Qt::CaseInsensitive); };
+    const bool mantida = !trabalho[Indice].isEmpty() || !digitadas.isEmpty();
     const auto por = [&](const QString& c, const QString& v) {
       const bool posto =
           std::any_of(Campos.cbegin(), Campos.cend(), [&c](const QString& x) { return rUTILigual(x, c); });
@@ -372,16 +456,43 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     if (!paga)
       for (const QString& c : Nova.Campos) {
         const QString v = Nova.Valores.value(c.toUpper());
+        if (digitada(c)) {
+          const QString marca = rMarcaNOTA(pendente, c, v);
+          if (Mantidas && gravadas.value(c.toUpper(), marca) != marca && rMarcaNOTA(pendente, c, l[c]) != marca)
+            Mantidas->Digitadas << rLinhaMANTIDA(l) + QStringLiteral(":  ") + rNomesDAsNOTAS(pendente, {c}) +
+                                       QStringLiteral("  FICA  ") + rValorLIDO(c, l[c]) +
+                                       QStringLiteral(" ( O  PEDIDO  DÁ  ") + rValorLIDO(c, v) + QStringLiteral(" )");
+          continue;
+        }
         if (rMesmoVALOR(v, l[c]) || rUTILigual(c, kNUM)) continue;
         if (mantida && (rCampoDAconta(c) || !Antes || rMesmoVALOR(v, Antes->Valores.value(c.toUpper())))) continue;
         por(c, v);
       }
     for (const QString& c : Vazios) {
       const QString v = Nova.Valores.value(c.toUpper());
-      if (!rUTILisEMPTY(l[c]) || rUTILisEMPTY(v)) continue;
+      if (!rUTILisEMPTY(l[c]) || rUTILisEMPTY(v) || digitada(c)) continue;
       por(c, v);
     }
     if (l[kORIGEMpagar].trimmed() != Origem) por(kORIGEMpagar, Origem);
+    // The record: what each column the generation gives holds now, but for a typed one,
+    // what the order gives it now (so that a change is told once); a paid row's typed
+    // columns keep their record.
+    NotasGRAVADAS novas = SemFONTE ? registradas : NotasGRAVADAS{};
+    for (const QString& c : pendente.Notas) {
+      const QString C = c.toUpper();
+      if (!Nova.Valores.contains(C)) continue;
+      const qsizetype posto = rUTILindexOF(c, Campos);
+      if (posto >= 0)
+        novas.insert(C, rMarcaNOTA(pendente, c, Valores[posto]));
+      else if (SemFONTE)
+        continue;
+      else if (digitada(c))
+        novas.insert(C, paga && gravadas.contains(C) ? gravadas.value(C) : rMarcaNOTA(pendente, c, Nova.Valores[C]));
+      else
+        novas.insert(C, rMarcaNOTA(pendente, c, l[c]));
+    }
+    const QString registro = rTextoNOTASgeradas(pendente, novas);
+    if (!(SemFONTE && registradas.isEmpty()) && l[kNOTASpagar].trimmed() != registro) por(kNOTASpagar, registro);
   };
   const auto escrever = [&](const Linha& l, const ArrayString& Campos, const ArrayString& Valores) {
     if (Campos.isEmpty()) return true;
@@ -411,7 +522,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
       const QString produto = descricaoPRODUTO(l[QStringLiteral("GRUPO")], l[QStringLiteral("CODIGO")], existe);
       ArrayString campos, valores;
       colunas(i, rContaFORNECEDOR(l, P, existe, produto), nullptr, l[kORIGEMpagar].trimmed(), campos, valores,
-              vaziosFORNECEDOR);
+              vaziosFORNECEDOR, true);
       if (!escrever(l, campos, valores)) break;
     }
     const QString origem = l[kORIGEMpagar].trimmed();
@@ -428,11 +539,12 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     QString linha = rLinhaMANTIDA(l);
     if (rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")])) {
       (fornecedor ? Mantidas->Pagas : Mantidas->OutrasPagas) << linha;
-    } else {
-      const qint64 despesa = std::llround(rUTILstrToFLOAT(l[QStringLiteral("NUM_DESPESA")]));
-      linha += despesa != 0 ? QStringLiteral("  DESPESA  Nº  ") + QString::number(despesa)
-                            : QStringLiteral("  ( ") + trabalho[i] + QStringLiteral(" )");
+    } else if (const qint64 despesa = std::llround(rUTILstrToFLOAT(l[QStringLiteral("NUM_DESPESA")])); despesa != 0) {
+      linha += QStringLiteral("  DESPESA  Nº  ") + QString::number(despesa);
       (fornecedor ? Mantidas->Numeradas : Mantidas->OutrasNumeradas) << linha;
+    } else {
+      linha += QStringLiteral("  ( ") + trabalho[i] + QStringLiteral(" )");
+      (fornecedor ? Mantidas->Trabalhadas : Mantidas->OutrasTrabalhadas) << linha;
     }
   }
 
@@ -490,8 +602,8 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
       campos.prepend(kID);
       valores.prepend(id);
     }
-    campos << kORIGEMpagar;
-    valores << fonte.Origem;
+    campos << kORIGEMpagar << kNOTASpagar;
+    valores << fonte.Origem << rTextoNOTASgeradas(pendente, rMarcasDA(*nova));
     fV2->rInsert(kPAGAR, campos, valores);
     if (!gravou()) break;
   }
@@ -510,12 +622,20 @@ void rAvisarPAGASmantidas(const PagarMANTIDAS& Mantidas) {
   const QString pagas = QStringLiteral("AS  CONTAS  A  PAGAR  JÁ  PAGAS  ");
   const QString numeradas =
       QStringLiteral("AS  CONTAS  A  PAGAR  JÁ  LANÇADAS  EM  CONTAS  A  PAGAR ( COM  Nº  DA  DESPESA )  ");
-  const std::pair<const QStringList*, QString> grupos[] = {{&Mantidas.Pagas, pagas + fornecedores},
-                                                           {&Mantidas.Numeradas, numeradas + fornecedores},
-                                                           {&Mantidas.OutrasPagas, pagas + outras},
-                                                           {&Mantidas.OutrasNumeradas, numeradas + outras}};
+  const QString trabalhadas = QStringLiteral("AS  CONTAS  A  PAGAR  TRABALHADAS  EM  CONTAS  A  PAGAR  ");
+  const QString ficam = QStringLiteral("  FICAM  COMO  ESTÃO ..\n");
+  const std::pair<const QStringList*, QString> grupos[] = {
+      {&Mantidas.Pagas, pagas + fornecedores + ficam},
+      {&Mantidas.Numeradas, numeradas + fornecedores + ficam},
+      {&Mantidas.Trabalhadas, trabalhadas + fornecedores + ficam},
+      {&Mantidas.OutrasPagas, pagas + outras + ficam},
+      {&Mantidas.OutrasNumeradas, numeradas + outras + ficam},
+      {&Mantidas.OutrasTrabalhadas, trabalhadas + outras + ficam},
+      {&Mantidas.Digitadas,
+       QStringLiteral("O  QUE  FOI  DIGITADO  EM  CONTAS  A  PAGAR  FICA  COMO  ESTÁ,  ONDE  O  PEDIDO  DÁ  OUTRO  "
+                      "VALOR ..\n")}};
   QStringList partes;
   for (const auto& [linhas, titulo] : grupos)
-    if (!linhas->isEmpty()) partes << titulo + QStringLiteral("  FICAM  COMO  ESTÃO ..\n") + linhas->join(u'\n');
+    if (!linhas->isEmpty()) partes << titulo + linhas->join(u'\n');
   if (!partes.isEmpty()) rMenBIGaviso(partes.join(QStringLiteral("\n\n")));
 }

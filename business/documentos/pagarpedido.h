@@ -17,16 +17,24 @@
 // matched once by what it holds itself (kind, universal key, supplier and item; the
 // operator's name; the cost's note) and then given it.
 //
+// Each generated row also records what the generation wrote in the columns the payables'
+// screens let the user type (NotasORIGEM: a party, a date, the value, a description, a
+// note); a column that no longer holds it was typed by the user. A row made before the
+// record was there is judged once against the order as loaded.
+//
 // A row the user has made his (what the order's declaration of what hangs on it says of
-// a payable: paid, or given its number in "CONTAS  a  PAGAR", where every save gives it
-// one and its sub-payments hang on it) is kept, and no new row is made for its source. A
-// kept row that is not paid follows the order in place: a column the order gives it
-// takes the order's new value where this save changed that value (the order as loaded
-// against the order saved), and keeps whatever else it holds; a paid one stays as it is.
-// Any other row of a source takes all the order gives it. A row whose source is gone
-// goes, but a kept one, which stays; when the source was there as the order was loaded
-// (removed or replaced by this save) the user hears of it. All of it is kept or none: on
-// a failure the previous payables stay and the user is told.
+// a payable: paid, given its number in "CONTAS  a  PAGAR", where every save gives it one
+// and its sub-payments hang on it, or a column typed over what the generation wrote) is
+// kept, and no new row is made for its source. A kept row that is not paid follows the
+// order in place: a column the order gives it takes the order's new value where this
+// save changed that value (the order as loaded against the order saved), and keeps
+// whatever else it holds; a paid one stays as it is. What the user typed is never
+// written over: where the order now gives such a column another value than the
+// generation last wrote there, the typed one stays and the user hears of it. Any other
+// row of a source takes all the order gives it. A row whose source is gone goes, but a
+// kept one, which stays; when the source was there as the order was loaded (removed or
+// replaced by this save) the user hears of it. All of it is kept or none: on a failure
+// the previous payables stay and the user is told.
 #include "business/documentos/linhaslidas.h"
 #include "core/types.h"
 
@@ -68,8 +76,10 @@ struct PedidoCARREGADO {
 // its rows could not be read.
 std::shared_ptr<const PedidoCARREGADO> rPedidoCARREGADO(const PedidoPAGAR& NaTELA);
 
-// The column of the generated rows that names their source.
+// The column of the generated rows that names their source, and the one that records
+// what the generation wrote in the columns the user may type.
 extern const QString kORIGEMpagar;
+extern const QString kNOTASpagar;
 
 // What makes a payables row of an order the user's, in words (empty when nothing does),
 // and whether the order's save keeps it for that.
@@ -77,13 +87,16 @@ QString rPagarTRABALHO(const LinhaLIDA& Linha);
 bool rPagarMANTIDA(const LinhaLIDA& Linha);
 
 // The kept payables whose source a save removed or replaced, a line each for the user:
-// those paid, and the others (given their number). The suppliers' rows, then those of
-// the operators and the costs.
+// those paid, those given their number, and the others worked on (sub-payments, a column
+// typed). The suppliers' rows, then those of the operators and the costs. And what the
+// user typed that stays where the order now gives another value (Digitadas).
 struct PagarMANTIDAS {
-  QStringList Pagas, Numeradas;
-  QStringList OutrasPagas, OutrasNumeradas;
+  QStringList Pagas, Numeradas, Trabalhadas;
+  QStringList OutrasPagas, OutrasNumeradas, OutrasTrabalhadas;
+  QStringList Digitadas;
   bool isEmpty() const {
-    return Pagas.isEmpty() && Numeradas.isEmpty() && OutrasPagas.isEmpty() && OutrasNumeradas.isEmpty();
+    return Pagas.isEmpty() && Numeradas.isEmpty() && Trabalhadas.isEmpty() && OutrasPagas.isEmpty() &&
+           OutrasNumeradas.isEmpty() && OutrasTrabalhadas.isEmpty() && Digitadas.isEmpty();
   }
 };
 

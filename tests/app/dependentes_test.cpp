@@ -38,6 +38,7 @@ TEST(DependentesREGISTRO, EveryTableAndColumnNamedIsDeclared) {
       for (const QString& c : p.DoREGISTRO) EXPECT_TRUE(temCOLUNA(d.Tabela, c)) << c.toStdString();
       for (const ArrayString& lista : {p.Campos, p.Numeros, p.Marcas, p.Datas, p.Notas, p.Prefixados})
         for (const QString& c : lista) EXPECT_TRUE(temCOLUNA(p.Tabela, c)) << c.toStdString();
+      if (!p.NotasGERADAS.isEmpty()) EXPECT_TRUE(temCOLUNA(p.Tabela, p.NotasGERADAS)) << p.NotasGERADAS.toStdString();
       for (const SubLINHAsPENDENTEs& s : p.Sub) {
         ASSERT_EQ(s.Campos.size(), s.DaLINHA.size());
         for (const QString& c : s.Campos)

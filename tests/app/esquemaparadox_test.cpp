@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QProcess>
 
 namespace {
@@ -173,7 +174,8 @@ TEST_F(EsquemaPARADOX, OlderTableFilesComeIntoTheStoreOnceAndAnUnreadableOneIsNa
   EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*) FROM FGRUPO")), QStringList{"0"});
   EXPECT_EQ(rTextosCAIXAS(boxes), QStringList{QStringLiteral("NÃO  FOI  POSSIVEL  LER  ") + lixo +
                                               QStringLiteral("  ...  A  TABELA  fGrupo  COMEÇA  VAZIA  E  O  "
-                                                             "ARQUIVO  FICA  COMO  ESTÁ")});
+                                                             "ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  NÃO  "
+                                                             "É  UMA  TABELA  PARADOX")});
   QFile f(lixo);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray(4096, 'z'));
@@ -296,6 +298,7 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
     qint64 Bloco, Posicao, Valor;  // a word of a block's head made Valor
     int Linhas;
     const char* Causa;
+    QList<int> Duvidas = {};  // rows left out in doubt, listed beside the file
   };
   const Dano danos[] = {
       {"fVolta", -1, 3, 0, 2, 35,
@@ -306,21 +309,32 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
        "GUARDAM  15  REGISTROS"},
       {"fCirculo", -1, 4, 0, 1, 35, "O  BLOCO  4  APONTA  DE  VOLTA  PARA  O  BLOCO  1"},
       {"fMUSICAs", -1, 2, 4, 0x7000, 35, "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
-      {"fFora", 0, 0, 0, 0, 20, "O  ARQUIVO  TERMINA  ANTES  DO  BLOCO  3"},
+      // The cut may hide a count too high: the last records the blocks count are doubts.
+      {"fFora",
+       0,
+       0,
+       0,
+       0,
+       20,
+       "O  ARQUIVO  TERMINA  ANTES  DO  BLOCO  3  ;  4  REGISTROS  DO  FIM  DA  CONTA  DOS  BLOCOS  1  E  2  FICARAM  "
+       "DE  FORA  SEM  CERTEZA:  9  E  10  DO  BLOCO  1  E  19  E  20  DO  BLOCO  2",
+       {9, 10, 19, 20}},
   };
   QList<DeclaracaoTABELA> declaracoes;
   QStringList avisos;
-  const auto aviso = [&](const QString& arquivo, const QString& causa, int linhas, int lidas, const QString& tabela) {
+  const auto aviso = [&](const QString& arquivo, const QString& causa, int linhas, int lidas, const QString& tabela,
+                         int duvidas = 0) {
     return QStringLiteral("O  ARQUIVO  ") + arquivo +
-           QStringLiteral(
-               "  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  A  "
-               "TABELA  ")
+           QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS")
                .arg(linhas)
                .arg(lidas) +
-           tabela +
-           QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  ")
-               .arg(lidas) +
-           causa;
+           (duvidas > 0 ? QStringLiteral(",  %1  FICARAM  DE  FORA  SEM  CERTEZA").arg(duvidas) : QString()) +
+           QStringLiteral("  ...  A  TABELA  ") + tabela +
+           QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(lidas) +
+           (duvidas > 0 ? QStringLiteral(" ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  EM  ") + pasta +
+                              tabela + QStringLiteral("_FORA.TXT")
+                        : QString()) +
+           QStringLiteral(" ..  O  QUE  SE  ACHOU :  ") + causa;
   };
   for (const Dano& d : danos) {
     const QString tabela = QString::fromLatin1(d.Tabela);
@@ -334,7 +348,8 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
       ASSERT_TRUE(
           rDanificarPXteste(arquivo, -1, {{forma.InicioDObloco(d.Bloco) + d.Posicao, rNumeroPXteste(d.Valor, 2)}}));
     declaracoes << declaracao(tabela, {"Nome;NOME;C;40;0;"});
-    avisos << aviso(arquivo, QString::fromUtf8(d.Causa), 35, d.Linhas, tabela);
+    avisos << aviso(arquivo, QString::fromUtf8(d.Causa), 35, d.Linhas - int(d.Duvidas.size()), tabela,
+                    int(d.Duvidas.size()));
   }
 
   // Pictures and memos in the blob file: fPessoas's gone (5 of 10 rows had a picture),
@@ -376,10 +391,12 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
   partida(declaracoes);
   rGanchosSISTEMA().ProgressoLINHAS = nullptr;
 
-  for (const Dano& d : danos)
-    EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, NOME FROM %1 ORDER BY NUMREGISTRO").arg(d.Tabela)),
-              nomes("SOCIO", d.Linhas))
+  for (const Dano& d : danos) {
+    QStringList vivas = nomes("SOCIO", d.Linhas);
+    for (const int n : d.Duvidas) vivas.removeAll(QStringLiteral("%1|SOCIO %1").arg(n));
+    EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, NOME FROM %1 ORDER BY NUMREGISTRO").arg(d.Tabela)), vivas)
         << d.Tabela;
+  }
   QStringList comFOTOS;
   for (int i = 1; i <= 10; ++i) comFOTOS << QStringLiteral("%1|PESSOA %1|0").arg(i);
   EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, NOME, FOTOBLOB IS NOT NULL FROM FPESSOAS ORDER BY 1")), comFOTOS);
@@ -410,7 +427,7 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
                   12, 12, QStringLiteral("fFotoPR"));
   EXPECT_EQ(rTextosCAIXAS(boxes), avisos);
   EXPECT_EQ(contadas, (QStringList{"fVolta 35 de 35", "fLaco 35 de 35", "fCirculo 35 de 35", "fMUSICAs 35 de 35",
-                                   "fFora 20 de 20", "fPessoas 10 de 10", "fFotoPR 12 de 12", "fAgencia 5 de 5",
+                                   "fFora 16 de 16", "fPessoas 10 de 10", "fFotoPR 12 de 12", "fAgencia 5 de 5",
                                    "fGrande 2000 de 4100", "fGrande 4000 de 4100", "fGrande 4100 de 4100"}));
   EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT NOME), MAX(NUMREGISTRO) FROM FGRANDE")),
             QStringList{"4100|4100|4100"});
@@ -579,23 +596,31 @@ TEST_F(EsquemaPARADOX, TheDamagedFileBoxShowsItsCountsFirstAndAJudgementBesideCo
   partida({declaracao(QStringLiteral("fJulgado"), {"Nome;NOME;C;40;0;"}),
            declaracao(QStringLiteral("fLongo"), {"Nome;NOME;C;40;0;"})});
 
-  // Block 3's rows cannot be told from rows pxlib emptied: they stay in the file, each named.
+  // Block 3's rows cannot be told from rows pxlib emptied: they stay in the file, each named;
+  // the header's count lacking rows, the last records the other blocks count (a count too
+  // high may hide beside the shortfall) are doubts too.
   QStringList vivas;
-  for (int i = 1; i <= 20; ++i) vivas << QStringLiteral("%1|UNIV-%1|AGENCIA %1").arg(i);
+  for (int i = 1; i <= 20; ++i)
+    if (i % 10 != 9 && i % 10 != 0) vivas << QStringLiteral("%1|UNIV-%1|AGENCIA %1").arg(i);
   EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, IDENTIFICADORUNIVERSAL, NOME FROM FJULGADO ORDER BY 1")), vivas);
   EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT IDENTIFICADORUNIVERSAL), MAX(NUMREGISTRO) FROM "
                                  "FLONGO WHERE IDENTIFICADORUNIVERSAL = 'UNIV-' || NUMREGISTRO")),
             QStringList{"300|300|300"});
   const QStringList avisos = rTextosCAIXAS(boxes);
   ASSERT_EQ(avisos.size(), 2);
-  EXPECT_EQ(avisos[0],
-            QStringLiteral("O  ARQUIVO  ") + julgado +
-                QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  28  LINHAS  E  20  PUDERAM  SER  "
-                               "LIDAS,  9  FICARAM  DE  FORA  SEM  CERTEZA  ...  A  TABELA  fJulgado  FICOU  COM  "
-                               "AS  20  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  OS  BLOCOS  "
-                               "GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  3  DIZ  "
-                               "ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  21  E  "
-                               "23  A  30"));
+  EXPECT_EQ(
+      avisos[0],
+      QStringLiteral("O  ARQUIVO  ") + julgado +
+          QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  28  LINHAS  E  16  PUDERAM  SER  "
+                         "LIDAS,  13  FICARAM  DE  FORA  SEM  CERTEZA  ...  A  TABELA  fJulgado  FICOU  COM  "
+                         "AS  16  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  "
+                         "ESTÃO  LISTADOS  EM  ") +
+          pasta +
+          QStringLiteral("fJulgado_FORA.TXT ..  O  QUE  SE  ACHOU :  OS  BLOCOS  GUARDAM  8  REGISTROS  A  "
+                         "MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  4  REGISTROS  DO  FIM  DA  CONTA  DOS  BLOCOS  1  "
+                         "E  2  FICARAM  DE  FORA  SEM  CERTEZA:  9  E  10  DO  BLOCO  1  E  19  E  20  DO  BLOCO  "
+                         "2  ;  O  BLOCO  3  DIZ  ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  "
+                         "SEM  CERTEZA:  21  E  23  A  30"));
   // The long box: longer than its text area, its counts and the table's fate within it.
   const QString contas = QStringLiteral("O  ARQUIVO  ") + longo +
                          QStringLiteral(
@@ -649,4 +674,105 @@ TEST_F(EsquemaPARADOX, ADatabaseFailureWhileAFileComesInIsNotBlamedOnTheFile) {
   EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, RAZ_SOCIAL FROM FCLIENTE ORDER BY 1")),
             (QStringList{"4|FESTAS", "9|BUFFET"}));
   EXPECT_TRUE(rTextosCAIXAS(boxes).isEmpty()) << rTextosCAIXAS(boxes).join(u'|').toStdString();
+}
+
+// A file the reading refuses says why in the box, not in the log alone: a header whose
+// record size and one field's size were both raised two bytes (they agree with each
+// other, the blocks do not) leaves its table empty, the file as it was, and the box
+// names what the blocks hold.
+TEST_F(EsquemaPARADOX, ARefusedFileSaysWhyInTheBox) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString arquivo = pasta + QStringLiteral("fCliente.DB");
+  QList<QVariantList> clientes;
+  for (int i = 1; i <= 30; ++i) clientes << QVariantList{i, 100 + i, QStringLiteral("CLIENTE %1").arg(i)};
+  ASSERT_TRUE(rGravarPXteste(
+      arquivo, {{"NumREGISTRO", pxfAutoInc, 4}, {"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 60}}, clientes));
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray bytes = f.readAll();
+  const qsizetype campos = bytes.indexOf(QByteArray::fromHex("16040404013c"));  // the fields' kinds and sizes
+  ASSERT_GT(campos, 0);
+  bytes[0] = char(70);           // the record size, 68 before
+  bytes[campos + 5] = char(62);  // RAZ_SOCIAL's size, 60 before
+  ASSERT_TRUE(f.seek(0) && f.write(bytes) == bytes.size());
+  f.close();
+  partida({declaracao(QStringLiteral("fCliente"), cliente)});
+  EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")), QStringList{"0"});
+  EXPECT_EQ(rTextosCAIXAS(boxes),
+            QStringList{QStringLiteral("NÃO  FOI  POSSIVEL  LER  ") + arquivo +
+                        QStringLiteral("  ...  A  TABELA  fCliente  COMEÇA  VAZIA  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  "
+                                       "O  QUE  SE  ACHOU :  OS  BLOCOS  DO  ARQUIVO  NÃO  GUARDAM  REGISTROS  DE  70  "
+                                       "BYTES,  COMO  O  CABEÇALHO  E  OS  SEUS  CAMPOS  DIZEM")});
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
+}
+
+// Every record a reading leaves out can be found. A large table without an index whose
+// block counts one record more than it holds (over the row deleted last from it) leaves
+// the last records each block counts in doubt, over many blocks: each one is listed
+// whole, by its block and its record number, in "<table>_FORA.TXT" beside the file, which
+// the box names, and in the log, a line for each block; the box's long text scrolls to
+// its last line.
+TEST_F(EsquemaPARADOX, EveryRecordLeftOutIsListedBesideTheFileAndInTheLogAndTheBoxScrolls) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString arquivo = pasta + QStringLiteral("fCliente.DB");
+  // Blocks of 1 KB, 14 records of 72 bytes each: 2,000 rows in 143 blocks.
+  QList<QVariantList> clientes;
+  for (int i = 1; i <= 2000; ++i) clientes << QVariantList{i, 100 + i, QStringLiteral("CLIENTE %1").arg(i)};
+  ASSERT_TRUE(rGravarPXteste(
+      arquivo, {{"NumREGISTRO", pxfAutoInc, 4}, {"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 64}}, clientes,
+      nullptr, false, 1));
+  const FormaPXteste forma = rFormaPXteste(arquivo);
+  ASSERT_EQ(forma.PorBLOCO, 14);
+  // Row 70, block 5's last, deleted; block 5 then counting it again.
+  ASSERT_TRUE(rApagarPXteste(arquivo, {70}));
+  ASSERT_TRUE(rDanificarPXteste(arquivo, -1, {{forma.InicioDObloco(5) + 4, rNumeroPXteste(13 * forma.Registro, 2)}}));
+  {
+    LogCAPTURADO log("kovamar.esquema");
+    partida({declaracao(QStringLiteral("fCliente"), cliente)});
+    // The rows that did not come: every one listed beside the file and in the log.
+    QSet<QString> faltam;
+    const QStringList vieram = dados(QStringLiteral("SELECT NUMREGISTRO FROM FCLIENTE"));
+    for (int i = 1; i <= 2000; ++i)
+      if (i != 70 && !vieram.contains(QString::number(i))) faltam.insert(QString::number(i));
+    ASSERT_GT(faltam.size(), 100);
+    EXPECT_FALSE(vieram.contains(QStringLiteral("70")));
+    QFile lista(pasta + QStringLiteral("fCliente_FORA.TXT"));
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    QSet<QString> listadas, logadas;
+    const QStringList linhas = QString::fromUtf8(lista.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString& l : linhas.mid(1)) {
+      EXPECT_TRUE(l.startsWith(QStringLiteral("bloco "))) << l.toStdString();
+      listadas.insert(l.section(QStringLiteral(": "), 1).section(u' ', 0, 0));
+    }
+    for (const QString& l : log.linhas())
+      if (l.contains(QStringLiteral(", de fora: ")))
+        for (const QString& r : l.section(QStringLiteral(", de fora: "), 1).split(u' '))
+          logadas.insert(r.endsWith(u'?') ? r.chopped(1) : r);
+    for (const QString& n : std::as_const(faltam)) {
+      EXPECT_TRUE(listadas.contains(n)) << n.toStdString();
+      EXPECT_TRUE(logadas.contains(n)) << n.toStdString();
+    }
+    EXPECT_TRUE(listadas.contains(QStringLiteral("70")));
+  }
+  const QStringList avisos = rTextosCAIXAS(boxes);
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_TRUE(avisos[0].contains(QStringLiteral("OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  EM  ") +
+                                 pasta + QStringLiteral("fCliente_FORA.TXT")))
+      << avisos[0].toStdString();
+  // The box shows its text whole: scrolled down, its last characters in view.
+  ASSERT_TRUE(frmMenBIG4);
+  frmMenBIG4->rPreparar(avisos[0], false, false, true);
+  frmMenBIG4->show();
+  QCoreApplication::processEvents();
+  QScrollBar* rolagem = frmMenBIG4->Memo->verticalScrollBar();
+  ASSERT_GT(rolagem->maximum(), 0);
+  EXPECT_TRUE(rolagem->isVisible());
+  rolagem->setValue(rolagem->maximum());
+  QCoreApplication::processEvents();
+  const QPlainTextEdit* memo = frmMenBIG4->Memo;
+  const int fim =
+      memo->cursorForPosition(QPoint(memo->viewport()->width() - 1, memo->viewport()->height() - 1)).position();
+  EXPECT_GE(fim, memo->toPlainText().size() - 40);
+  frmMenBIG4->hide();
 }

@@ -25,6 +25,8 @@
 #include "entry/tsoftdigite.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
+#include "tests/support/celulas.h"
+#include "tests/support/digitarlista.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
 #include "tests/support/fotobanco.h"
@@ -205,29 +207,10 @@ protected:
           if (paginas->widget(i)->isAncestorOf(Controle)) paginas->setCurrentIndex(i);
   }
   // Types Texto into the Coluna cell of the search list's row whose Chave column holds
-  // Valor, as the user does: the list's pages shown and its window active, the cell
-  // chosen, the keys pressed where the focus is, Enter.
+  // Valor, as the user does (rDigitarNAlista).
   static void digitarNAlista(TEpcaGRID* Lista, const QString& Chave, const QString& Valor, const QString& Coluna,
                              const QString& Texto) {
-    mostrarPAGINA(Lista);
-    Lista->rRefreshATUALIZAR();
-    QWidget* janela = Lista->window();
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
-    TDBG* g = Lista->DBG;
-    const int coluna = g->rNumCOL(Coluna);
-    ASSERT_GE(coluna, 0);
-    int linha = -1;
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-      if (g->model()->index(r, g->rNumCOL(Chave)).data().toString().trimmed() == Valor) linha = r;
-    ASSERT_GE(linha, 0) << Valor.toStdString();
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(linha, coluna));
-    for (const QChar ch : Texto) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_TRUE(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    rDigitarNAlista(Lista, Chave, Valor, Coluna, Texto);
   }
 
   // A register as the user works in it: its bar, how its record n is loaded, the entry

@@ -53,7 +53,9 @@
 #include "core/texto/sqltext.h"
 #include "data/conexoes.h"
 #include "entry/barra/retratoformulario.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/combos/tdigcombo.h"
 #include "entry/combos/tsoftdiglistbox.h"
 #include "entry/datas/tdigdata.h"
@@ -1589,8 +1591,14 @@ QStringList rSubPAGAMENTOs() {
 QString rPedidoCOMcontaTRABALHADA(TesteIDAVOLTA& T, const QStringList& Menu) {
   const QString pedido = rPedidoDOISfornecedores(T, Menu);
   if (pedido.isEmpty()) return {};
+  // The suppliers' price set to 3,00 and the order saved with it: each payable owes 3,00.
   TesteIDAVOLTA::sql("UPDATE FFORNEPRPED SET PRECO = 3, TOTAL_DO_ITEM = 3 WHERE PEDIDO = '58'");
-  TesteIDAVOLTA::sql("UPDATE FPAGAR SET VALOR = 3 WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'P'");
+  {
+    QWidget* f = T.abrir(Menu);
+    T.carregar(f, pedido);
+    T.salvar(f);
+    T.fechar(f);
+  }
   const QStringList conta = TesteIDAVOLTA::linhas(
       "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'P' AND "
       "NUM_FORNECEDOR = 3");
@@ -1642,9 +1650,8 @@ void rContaEDITADA(TesteIDAVOLTA& T, const QString& Select, const char* Controle
   T.fechar(f);
 }
 // Order 58 (rPedidoDOISfornecedores) with its food cost 50,00 and operator 9 (fee 100,00),
-// saved in "Gerencia de pedidos"; then in "CONTAS  a  PAGAR" the cost's payable given a
-// note and the fee's payable its payee's name corrected, each saved there (and numbered).
-QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
+// saved in the form.
+QString rPedidoCOMcustoEoperador(TesteIDAVOLTA& T, const QStringList& Menu) {
   const QString pedido = rPedidoDOISfornecedores(T, Menu);
   if (pedido.isEmpty()) return {};
   TesteIDAVOLTA::sql("UPDATE FPEDI SET CUSTOALIMENTACAO = 50 WHERE PEDIDO = 58");
@@ -1655,6 +1662,13 @@ QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
   T.carregar(f, pedido);
   T.salvar(f);
   T.fechar(f);
+  return pedido;
+}
+// That order (rPedidoCOMcustoEoperador); then in "CONTAS  a  PAGAR" the cost's payable given a
+// note and the fee's payable its payee's name corrected, each saved there (and numbered).
+QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString pedido = rPedidoCOMcustoEoperador(T, Menu);
+  if (pedido.isEmpty()) return {};
   rContaEDITADA(T,
                 "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'C' "
                 "AND VALOR = 50",
@@ -1668,6 +1682,60 @@ QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
     return {};
   }
   return pedido;
+}
+// A value typed into a payables list, as the user does: the list's window active, the
+// typing opened where the list needs it ("D"), the cell of the row whose Chave column shows
+// Valor typed over, Enter.
+void rDigitarNAlistaDEcontas(TEpcaGRID* Lista, const char* Chave, const QString& Valor, const char* Coluna,
+                             const QString& Texto) {
+  ASSERT_TRUE(Lista);
+  rMostrarNAtela(Lista->window(), Lista);
+  Lista->rRefreshATUALIZAR();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Lista->window()));
+  if (Lista->sbDigitar && Lista->sbDigitar->isVisibleTo(Lista) && !Lista->DBG->rEditando())
+    QTest::mouseClick(Lista->sbDigitar, Qt::LeftButton);
+  TDBG* g = Lista->DBG;
+  const int linha = rLinhaDAlista(g, QString::fromLatin1(Chave), Valor);
+  ASSERT_GE(linha, 0) << Valor.toStdString();
+  ASSERT_TRUE(g->model()->flags(g->model()->index(linha, g->rNumCOL(QString::fromLatin1(Coluna)))) & Qt::ItemIsEditable)
+      << Coluna;
+  rDigitarNAlista(g, linha, QString::fromLatin1(Coluna), Texto);
+}
+// That order (rPedidoCOMcustoEoperador); then, no number given, the cost's payable given a note in
+// "Marcar PAGAMENTOS", and the fee's payable its payee corrected and a value typed in the
+// search list of "CONTAS  a  PAGAR".
+QString rPedidoCOMcontasDIGITADAS(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString pedido = rPedidoCOMcustoEoperador(T, Menu);
+  if (pedido.isEmpty()) return {};
+  QWidget* m = T.abrir({"Cadastros", "Contas a PAGAR", "Marcar PAGAMENTOS"}, true);
+  rDigitarNAlistaDEcontas(doFORMULARIO<TEpcaGRID>(m, "egPAGAR"), "OBSERVACAO", QStringLiteral("CUSTO ALIMENTAÇÃO"),
+                          "OBSERVACAO", QStringLiteral("PAGO NA ENTREGA"));
+  T.fechar(m);
+  QWidget* c = T.abrir({"Cadastros", "Contas a PAGAR", "Contas a PAGAR"});
+  auto* lista = doFORMULARIO<TEpcaGRID>(c, "egPESQUISA");
+  rDigitarNAlistaDEcontas(lista, "RAZ_SOCIAL", QStringLiteral("JOAO TECNICO"), "RAZ_SOCIAL",
+                          QStringLiteral("JOAO DA SILVA"));
+  rDigitarNAlistaDEcontas(lista, "RAZ_SOCIAL", QStringLiteral("JOAO DA SILVA"), "VALOR", QStringLiteral("90"));
+  T.fechar(c);
+  if (::testing::Test::HasFailure()) return {};
+  if (TesteIDAVOLTA::linhas("SELECT TIPO_DOCUMENTO, CAST(VALOR AS NUMERIC(12,2)), OBSERVACAO, RAZ_SOCIAL, "
+                            "COALESCE(NUM_DESPESA, 0) FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO IN ('C', "
+                            "'O') AND VALOR > 0 ORDER BY 1") !=
+      QStringList{"C|50|PAGO NA ENTREGA|FESTAS LTDA|0", "O|90||JOAO DA SILVA|0"}) {
+    ADD_FAILURE() << "the lists did not store what was typed";
+    return {};
+  }
+  return pedido;
+}
+// The cost and the fee are each owed once, as the user typed them.
+void rContasDIGITADASmantidas() {
+  EXPECT_EQ(
+      TesteIDAVOLTA::linhas("SELECT TIPO_DOCUMENTO, CAST(VALOR AS NUMERIC(12,2)), OBSERVACAO, RAZ_SOCIAL FROM "
+                            "FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO IN ('C', 'O') AND VALOR > 0 ORDER BY 1"),
+      (QStringList{"C|50|PAGO NA ENTREGA|FESTAS LTDA", "O|90||JOAO DA SILVA"}));
+  EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT TIPO_DOCUMENTO, COUNT(*) FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO "
+                                  "IN ('C', 'O') GROUP BY TIPO_DOCUMENTO"),
+            (QStringList{"C|4", "O|1"}));
 }
 // The cost and the fee are each owed once, as the user left them.
 void rCustoANOTADOmantido() {
@@ -1965,6 +2033,38 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
          {kParcelasDOpedido},
          rCustoANOTADOmantido},
         {"SalvoNaGerenciaOperacional", kOPERACIONAL, [](TesteIDAVOLTA&, QWidget*) {}, {}, rCustoANOTADOmantido}}},
+      // The same typed in the payables' lists, which give no number: each stays as typed
+      // through the order's saves in either form; the fee then changed on the order, the
+      // value typed stays and the user hears of it.
+      {"GerenciaDePedidosContasDigitadasNasListas",
+       kGERENCIA,
+       rPedidoCOMcontasDIGITADAS,
+       {{"SalvoNaGerenciaDePedidos",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {kParcelasDOpedido},
+         rContasDIGITADASmantidas},
+        {"SalvoNaGerenciaOperacional", kOPERACIONAL, [](TesteIDAVOLTA&, QWidget*) {}, {}, rContasDIGITADASmantidas},
+        {"HonorarioMudadoNaGerencia",
+         kGERENCIA,
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           auto* operadores = doFORMULARIO<TDigITENSminiNEW>(f, "dimOPERADOR");
+           ASSERT_TRUE(operadores);
+           ASSERT_EQ(operadores->SG->rGetCELL(operadores->SG->RowINI, "VALOR").trimmed(), "100,00");
+           rDigitarNAgrade(f, operadores->SG, 0, "VALOR", QStringLiteral("120,00"));
+           T.usuario.pedidos.clear();
+         },
+         {kParcelasDOpedido, rMudam("FOPERADORPEDI", {"VALOR"}, "the fee typed"),
+          rMudam("FPAGAR", {"NOTASORIGEM"}, "the fee's payable records what the order now gives it",
+                 rCom("TIPO_DOCUMENTO", "O"))},
+         rContasDIGITADASmantidas,
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           T.salvar(f);
+           EXPECT_TRUE(rViuCAIXA(T,
+                                 "O  QUE  FOI  DIGITADO  EM  CONTAS  A  PAGAR  FICA  COMO  ESTÁ,  ONDE  O  PEDIDO  DÁ  "
+                                 "OUTRO  VALOR ..\nOPERADOR  JOAO DA SILVA ( HONORÁRIO )  VALOR  90,00:  VALOR  FICA  "
+                                 "90,00 ( O  PEDIDO  DÁ  120,00 )"));
+         }}}},
       // A date typed wrong over a stored one: the bar's save and the grid's own save both
       // refuse it in words and write nothing; the date corrected, the save stores it.
       {"ContasAPagarDataErrada",
@@ -2456,6 +2556,28 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
          {},
          {},
          rExcluir({QStringLiteral("CONTAS  A  PAGAR:"), QStringLiteral("MARCADA  COMO  QUITADA")})}}},
+      // A description typed on an instalment, a note on a payable, in the accounts' lists
+      // (no number given): the user's work, which the order's delete does not take.
+      {"PedidoParcelaDescritaExcluido",
+       kGERENCIA,
+       rPedido57(kGERENCIA, "UPDATE FRECEBER SET DESCRICAO = 'SINAL' WHERE PEDIDO = '57' AND PARCELA = '57-1'"),
+       {{"Recusado",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("O  PEDIDO  57  NÃO  PODE  SER  EXCLUÍDO"),
+                   QStringLiteral("PARCELAS  A  RECEBER:  57-1  DIGITADA ( DESCRIÇÃO )")})}}},
+      {"PedidoContaAnotadaExcluido",
+       kOPERACIONAL,
+       rPedido57(kGERENCIA, "UPDATE FPAGAR SET OBSERVACAO = 'PAGAR NA ENTREGA' WHERE PEDIDO = '57'"),
+       {{"Recusado",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("O  PEDIDO  57  NÃO  PODE  SER  EXCLUÍDO"),
+                   QStringLiteral("CONTAS  A  PAGAR:  DIGITADA ( OBSERVAÇÃO )")})}}},
       // Another order's number typed over a loaded one: never written over it; the
       // instalments' own save button, the number typed over, writes nothing either.
       {"PedidoSobreOutro",

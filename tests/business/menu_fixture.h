@@ -69,9 +69,10 @@ public:
   static QStringList linhas(const QString& s) { return BancoDECLARADO::linhas(s); }
 
   // The form the menu item opens (made on first use, shown again later): the window it
-  // shows that holds an edit bar.
-  QWidget* abrir(const QStringList& Caminho) {
-    return rFormularioDOmenu(menu.get(), Caminho, [this] { ticks(3); });
+  // shows that holds an edit bar (any window it shows, for a list with none: SemBARRA).
+  QWidget* abrir(const QStringList& Caminho, bool SemBARRA = false) {
+    return rFormularioDOmenu(
+        menu.get(), Caminho, [this] { ticks(3); }, SemBARRA);
   }
   // The form's own edit bar (not a bar of a form docked in it).
   static TEpcaBARRA* barraDE(QWidget* Form) { return rBarraDOformulario(Form); }

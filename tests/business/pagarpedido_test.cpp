@@ -2,9 +2,12 @@
 // that a failure keeps the previous rows.
 #include "business/documentos/pagarpedido.h"
 
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
+#include "core/numeros/numerogravado.h"
+#include "core/texto/convert.h"
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/fixture.h"
@@ -95,7 +98,10 @@ protected:
         continue;
       }
       const LinhaBANCO l = Antes.value(tabela).Linhas.value(chave, Depois.value(tabela).Linhas.value(chave));
-      r << tabela + u' ' + l.value("TIPO_DOCUMENTO").remove(u'\'').trimmed() + u' ' + resto;
+      // The record of what the generation wrote, which follows what it writes: named only.
+      const QString coluna = resto.section(u':', 0, 0);
+      r << tabela + u' ' + l.value("TIPO_DOCUMENTO").remove(u'\'').trimmed() + u' ' +
+               (coluna == u"NOTASORIGEM" ? coluna : resto);
     }
     r.sort();
     return r;
@@ -112,6 +118,47 @@ TEST(PagarPEDIDOpago, APaymentMarkOrAPaymentDateMakesARowPaid) {
   } casos[] = {{"S", "", true},          {"s", "", true},           {"N", "", false},        {"", "", false},
                {" ", "  /  /  ", false}, {"N", "15/03/2018", true}, {"", "2018-03-15", true}};
   for (const auto& c : casos) EXPECT_EQ(rPagarPAGO(c.Pago, c.Pagamento), c.Esperado) << c.Pago << " / " << c.Pagamento;
+}
+
+// What a generation wrote is told from what the user typed by the value the column
+// stores, not by its text: a number at the column's decimals, a date by its day, a text
+// trimmed, cut at the column's size and in capitals (as some access libraries write it).
+TEST_F(PagarPEDIDO, ATypedColumnIsOneThatNoLongerStoresWhatTheGenerationWrote) {
+  const PendenteTABELA* p = rPendenteDE(TipoREGISTRO::Pedido, "fPagar");
+  ASSERT_TRUE(p);
+  const QString longo = QString(90, u'A');
+  const struct {
+    const char *campo, *escrito, *guardado;
+    bool digitado;
+  } casos[] = {{"VALOR", "80", "80,00", false},
+               {"VALOR", "80,001", "80", false},
+               {"VALOR", "", "0", false},
+               {"VALOR", "80", "80,01", true},
+               {"VALOR", "", "0,01", true},
+               {"EMISSAO", "01/03/2018", "01/03/18", false},
+
+               {"EMISSAO", "", "  /  /  ", false},
+               {"EMISSAO", "01/03/2018", "02/03/2018", true},
+               {"EMISSAO", "", "02/03/2018", true},
+               {"OBSERVACAO", "Custo ALIMENTAÇÃO", " CUSTO ALIMENTAÇÃO ", false},
+               {"OBSERVACAO", "Custo ALIMENTAÇÃO", "CUSTO ALIMENTAÇÃO PAGO", true},
+               {"RAZ_SOCIAL", "", " ", false},
+               {"RAZ_SOCIAL", "JOAO", "JOAO DA SILVA", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.escrito + " / " + c.guardado);
+    const QString campo = QString::fromLatin1(c.campo);
+    const NotasGRAVADAS escritas{{campo, rMarcaNOTA(*p, campo, QString::fromUtf8(c.escrito))}};
+    const LinhaREGISTRO linha{{campo, QString::fromUtf8(c.guardado)}};
+    EXPECT_EQ(rNotasDIGITADAS(*p, linha, &escritas).contains(campo), c.digitado);
+  }
+  // A text longer than its column is stored cut.
+  EXPECT_EQ(rMarcaNOTA(*p, "RAZ_SOCIAL", longo + "B"), rMarcaNOTA(*p, "RAZ_SOCIAL", longo));
+  // A column the generation wrote nothing in is the user's as soon as it holds a value.
+  const LinhaREGISTRO anotada{{"OBSERVACAO", "PAGO NA ENTREGA"}, {"VALOR", "80"}};
+  const NotasGRAVADAS soVALOR{{"VALOR", rMarcaNOTA(*p, "VALOR", "80")}};
+  EXPECT_EQ(rNotasDIGITADAS(*p, anotada, &soVALOR), ArrayString{"OBSERVACAO"});
+  // A row with no record, and none to judge it by, is judged by nothing.
+  EXPECT_EQ(rNotasDIGITADAS(*p, anotada), ArrayString{});
 }
 
 TEST_F(PagarPEDIDO, SuppliersAndOperatorsGiveTheirRowsOnceAndPaidRowsStay) {
@@ -276,38 +323,52 @@ TEST_F(PagarPEDIDO, APayableTheUserWorkedOnStaysAndFollowsTheOrderInPlace) {
 // Every kind of payable an order generates, in every state the user may leave it in
 // "CONTAS  a  PAGAR", through every edit of its source, the order saved as loaded: the
 // regeneration finds the row by its source whatever was typed in it (a payee's name
-// corrected, a note given), changes it in place, and leaves every other table and row as
-// it was. A row the user worked on (paid, or numbered) stays when its source is removed
-// or replaced, and he hears of it; any other one goes with its source. Before, a cost whose note was typed, or
-// an operator's payable whose name was corrected, was made again beside the kept one (the
-// cost owed twice), an open row was deleted and written again at every save, and a
-// supplier typed over a worked row's left it beside the new one without a word.
+// corrected, a note given, a value typed), changes it in place, and leaves every other
+// table and row as it was. A row the user worked on (paid, numbered, or a column typed
+// over what the generation wrote, with or without a number) stays when its source is
+// removed or replaced, and he hears of it; any other one goes with its source. What he
+// typed is never written over: where the order now gives it another value, it stays and
+// he hears of it. Before, a cost whose note was typed, or an operator's payable whose name
+// was corrected, was made again beside the kept one (the cost owed twice), an open row was
+// deleted and written again at every save, a supplier typed over a worked row's left it
+// beside the new one without a word; and still later a note, a payee or a value typed in
+// the payables' lists with no number given was written over by the order's next save, and
+// a row so noted went with its source.
 TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
-  enum Estado { Aberta, Numerada, Anotada, PagaEmPARTE, Paga };
-  enum Edicao { Igual, Valor, Removida, Trocada };
+  enum Estado { Aberta, Numerada, Anotada, Corrigida, ValorDIGITADO, PagaEmPARTE, Paga };
+  enum Edicao { Igual, Valor, Nome, Removida, Trocada };
   const struct {
     const char* nome;
     Estado estado;
   } estados[] = {{"open", Aberta},
                  {"numbered, payee corrected", Numerada},
                  {"noted", Anotada},
+                 {"payee corrected", Corrigida},
+                 {"value typed", ValorDIGITADO},
                  {"part paid, payee corrected", PagaEmPARTE},
                  {"paid and noted", Paga}};
   const struct {
     const char* nome;
     Edicao edicao;
-  } edicoes[] = {{"saved unchanged", Igual}, {"value changed", Valor}, {"removed", Removida}, {"replaced", Trocada}};
-  // The kinds, each with its value before and after the edit, and the rows of its
-  // source's other kinds, which an edit of the source takes along.
+  } edicoes[] = {{"saved unchanged", Igual},
+                 {"value changed", Valor},
+                 {"payee's name changed", Nome},
+                 {"removed", Removida},
+                 {"replaced", Trocada}};
+  // The kinds, each with its value and payee before and after the edit, and the rows of
+  // its source's other kinds, which an edit of the source takes along (a changed name
+  // reaches them all).
   const struct {
     const char* tipo;
     const char* antes;
     const char* depois;
+    const char* nome;
+    const char* novoNOME;
     QStringList irmas;
-  } tipos[] = {{"P", "80", "90", {}},
-               {"O", "100", "120", {"D"}},
-               {"D", "30", "35", {"O"}},
-               {"C", "200", "250", {"C", "C", "C"}}};
+  } tipos[] = {{"P", "80", "90", "LOCA SOM", "LOCA SOM LTDA", {}},
+               {"O", "100", "120", "JOAO TECNICO", "JOAO TECNICO FILHO", {"D"}},
+               {"D", "30", "35", "JOAO TECNICO", "JOAO TECNICO FILHO", {"O"}},
+               {"C", "200", "250", "FESTAS LTDA", "FESTAS E EVENTOS LTDA", {"C", "C", "C"}}};
   int n = 100;
   for (const auto& t : tipos)
     for (const auto& e : estados)
@@ -329,6 +390,8 @@ TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
           sql("UPDATE FPAGAR SET NUM_DESPESA = ?, RAZ_SOCIAL = 'NOME CORRIGIDO' WHERE " + alvo, {despesa});
           break;
         case Anotada: sql("UPDATE FPAGAR SET OBSERVACAO = ? WHERE " + alvo, {nota}); break;
+        case Corrigida: sql("UPDATE FPAGAR SET RAZ_SOCIAL = 'NOME CORRIGIDO' WHERE " + alvo); break;
+        case ValorDIGITADO: sql("UPDATE FPAGAR SET VALOR = 77 WHERE " + alvo); break;
         case PagaEmPARTE:
           sql("UPDATE FPAGAR SET NUM_DESPESA = ?, RAZ_SOCIAL = 'NOME CORRIGIDO' WHERE " + alvo, {despesa});
           sql("INSERT INTO FSUBPAGAR (IdentificadorUNIVERSAL, NUM_DESPESA, PEDIDO, VALOR, PAGAMENTO) VALUES (?, ?, ?, "
@@ -353,6 +416,12 @@ TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
           if (tipo == u"D") sql("UPDATE FOPERADORPEDI SET DESPESAS = 35 WHERE " + fornecedor);
           if (tipo == u"C") q.CUSTOs = {"", "", "250,00", ""};
           break;
+        case Nome:
+          if (tipo == u"P") sql("UPDATE FFORNEPRPED SET RAZ_SOCIAL = ? WHERE " + fornecedor, {t.novoNOME});
+          if (tipo == u"O" || tipo == u"D")
+            sql("UPDATE FOPERADORPEDI SET NOME_DO_FUNCIONARIO = ? WHERE " + fornecedor, {t.novoNOME});
+          if (tipo == u"C") q.RAZ_SOCIAL = t.novoNOME;
+          break;
         case Removida:
           if (tipo == u"P") sql("DELETE FROM FFORNEPRPED WHERE " + fornecedor);
           if (tipo == u"O" || tipo == u"D") sql("DELETE FROM FOPERADORPEDI WHERE " + fornecedor);
@@ -371,15 +440,35 @@ TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
         ASSERT_TRUE(rGerarPAGARpedido(q, &mantidas));
         rAvisarPAGASmantidas(mantidas);
 
-        // A note typed with no number given (in the payables' list) does not make the row
-        // the user's: it follows the order like an open one, and a cost's note, which the
-        // generation writes, is written again.
-        const bool trabalhada = e.estado != Aberta && e.estado != Anotada;
+        // Every state but the open one is the user's; a paid row stays as it is; a column
+        // he typed stays, and is told where the order changed what it gives there. The
+        // record of what the generation wrote follows what it now gives.
+        const bool trabalhada = e.estado != Aberta;
+        const bool paga = e.estado == Paga;
+        const bool nomeDIGITADO = e.estado == Numerada || e.estado == Corrigida || e.estado == PagaEmPARTE;
+        const bool valorDIGITADO = e.estado == ValorDIGITADO;
+        const QString registro = "FPAGAR " + tipo + " NOTASORIGEM";
         QStringList esperadas;
-        if (ed.edicao == Valor && e.estado != Paga)
-          esperadas << QStringLiteral("FPAGAR %1 VALOR: %2 -> %3").arg(tipo, t.antes, t.depois);
-        if (e.estado == Anotada && tipo == u"C" && ed.edicao != Removida)
-          esperadas << "FPAGAR C OBSERVACAO: '" + nota + "' -> 'CUSTO TRANSPORTE'";
+        bool digitadaCONTADA = false;
+        if (ed.edicao == Valor && !paga) {
+          esperadas << registro;
+          if (valorDIGITADO)
+            digitadaCONTADA = true;
+          else
+            esperadas << QStringLiteral("FPAGAR %1 VALOR: %2 -> %3").arg(tipo, t.antes, t.depois);
+        }
+        if (ed.edicao == Nome) {
+          if (!paga) {
+            esperadas << registro;
+            if (nomeDIGITADO)
+              digitadaCONTADA = true;
+            else
+              esperadas << QStringLiteral("FPAGAR %1 RAZ_SOCIAL: '%2' -> '%3'").arg(tipo, t.nome, t.novoNOME);
+          }
+          for (const QString& irma : t.irmas)
+            esperadas << "FPAGAR " + irma + " NOTASORIGEM"
+                      << QStringLiteral("FPAGAR %1 RAZ_SOCIAL: '%2' -> '%3'").arg(irma, t.nome, t.novoNOME);
+        }
         if (ed.edicao == Removida || ed.edicao == Trocada) {
           if (!trabalhada) esperadas << "FPAGAR " + tipo + " gone";
           for (const QString& irma : t.irmas) esperadas << "FPAGAR " + irma + " gone";
@@ -390,26 +479,56 @@ TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
         }
         esperadas.sort();
         EXPECT_EQ(mudancas(antes, rFotoBANCO()), esperadas);
-        // The kept row of a source gone is told, once.
+        // The kept row of a source gone is told, and so is a typed column the order now
+        // gives another value: once, in one box.
         const bool contada = trabalhada && (ed.edicao == Removida || ed.edicao == Trocada);
-        EXPECT_EQ(boxes.requests().size(), contada ? 1 : 0);
-        if (contada && !boxes.requests().isEmpty())
-          EXPECT_TRUE(
-              boxes.requests().front().text.contains(tipo == u"P" ? "FORNECEDORES  REMOVIDOS" : "CUSTOS  REMOVIDOS"))
-              << boxes.requests().front().text.toStdString();
+        EXPECT_EQ(boxes.requests().size(), contada || digitadaCONTADA ? 1 : 0);
+        if (boxes.requests().isEmpty()) continue;
+        const QString texto = boxes.requests().front().text;
+        if (contada)
+          EXPECT_TRUE(texto.contains(tipo == u"P" ? "FORNECEDORES  REMOVIDOS" : "CUSTOS  REMOVIDOS"))
+              << texto.toStdString();
+        if (digitadaCONTADA)
+          EXPECT_TRUE(texto.contains("O  QUE  FOI  DIGITADO  EM  CONTAS  A  PAGAR  FICA  COMO  ESTÁ") &&
+                      texto.contains(valorDIGITADO ? "VALOR  FICA  77,00 ( O  PEDIDO  DÁ  " +
+                                                         rUTILvalorMASK(rUTILstrToFLOAT(t.depois)) + " )"
+                                                   : "RAZÃO SOCIAL  FICA  NOME CORRIGIDO ( O  PEDIDO  DÁ  " +
+                                                         QString::fromLatin1(t.novoNOME) + " )"))
+              << texto.toStdString();
+        // Saved again unchanged, nothing more changes and nothing is told.
+        PedidoPAGAR r = q;
+        r.CARREGADO = rPedidoCARREGADO(q);
+        const FotoBANCO depois = rFotoBANCO();
+        boxes.clear();
+        PagarMANTIDAS outra;
+        ASSERT_TRUE(rGerarPAGARpedido(r, &outra));
+        rAvisarPAGASmantidas(outra);
+        EXPECT_EQ(mudancas(depois, rFotoBANCO()), QStringList{});
+        EXPECT_EQ(boxes.requests().size(), 0u);
       }
 }
 
-// A database whose payables were made before they named their source: the start gives
-// fPagar the column empty. The order's next save finds each row once by what the row
-// holds (kind, supplier and item, operator's name, cost's note), in place, and writes its
-// source into it; from then on a name or a note typed over it no longer matters.
+// A database whose payables were made before they named their source or recorded what
+// their generation wrote: the start gives fPagar both columns empty. The order's next save
+// finds each row once by what the row holds (kind, supplier and item, operator's name,
+// cost's note), or, for a cost or an operator whose note or payee was typed over with no
+// number given, by its place among the rows of its kind; in place, judging what was
+// typed against the order as loaded, and writes its source and its record into it; from
+// then on a name or a note typed over it no longer matters. Before, such a cost was
+// deleted and made again under its name, and the operator's payable with it: the note
+// and the payee typed were lost.
 TEST_F(PagarPEDIDO, PayablesMadeBeforeTheirSourceWasWrittenAreMatchedOnceAndGivenIt) {
   PedidoPAGAR p = pedidoDEcadaTIPO("90");
   ASSERT_TRUE(rGerarPAGARpedido(p));
-  sql("UPDATE FPAGAR SET IdentificadorORIGEM = NULL");
+  sql("UPDATE FPAGAR SET IdentificadorORIGEM = NULL, NotasORIGEM = NULL");
   sql("UPDATE FPAGAR SET NUM_DESPESA = 7 WHERE TIPO_DOCUMENTO = 'C' AND VALOR = 200");
   sql("UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = ? WHERE TIPO_DOCUMENTO = 'O'", {QDate(2018, 3, 15)});
+  sql("UPDATE FPAGAR SET OBSERVACAO = 'MONTADORES A COMBINAR' WHERE OBSERVACAO = 'CUSTO MONTADORES'");
+  sql("UPDATE FPAGAR SET RAZ_SOCIAL = 'JOAO T. SILVA' WHERE TIPO_DOCUMENTO = 'D'");
+  sql("UPDATE FPAGAR SET OBSERVACAO = 'ENTREGA NO GALPAO' WHERE TIPO_DOCUMENTO = 'P'");
+  const QString guardadas =
+      "SELECT TIPO_DOCUMENTO, CAST(VALOR AS NUMERIC(12,2)), RAZ_SOCIAL, OBSERVACAO FROM FPAGAR ORDER BY 1, 2, 4";
+  const QStringList contas = linhas(guardadas);
   p.CARREGADO = rPedidoCARREGADO(p);
   FotoBANCO antes = rFotoBANCO();
   ASSERT_TRUE(rGerarPAGARpedido(p));
@@ -418,9 +537,12 @@ TEST_F(PagarPEDIDO, PayablesMadeBeforeTheirSourceWasWrittenAreMatchedOnceAndGive
        {"C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOALIMENTACAO'", "C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOEXTRA'",
         "C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOMONTADORES'", "C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOTRANSPORTE'",
         "D IDENTIFICADORORIGEM: <null> -> 'D|9'", "O IDENTIFICADORORIGEM: <null> -> 'O|9'",
-        "P IDENTIFICADORORIGEM: <null> -> 'P|3|SOM|CX1'"})
+        "P IDENTIFICADORORIGEM: <null> -> 'P|3|SOM|CX1'", "C NOTASORIGEM", "C NOTASORIGEM", "C NOTASORIGEM",
+        "C NOTASORIGEM", "D NOTASORIGEM", "O NOTASORIGEM", "P NOTASORIGEM"})
     esperadas << "FPAGAR " + QString::fromLatin1(m);
+  esperadas.sort();
   EXPECT_EQ(mudancas(antes, rFotoBANCO()), esperadas);
+  EXPECT_EQ(linhas(guardadas), contas);
 
   // The numbered cost given a note, the paid fee's payee corrected: saved again, nothing
   // is made twice, nothing changes.

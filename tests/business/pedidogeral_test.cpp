@@ -719,12 +719,14 @@ TEST_F(PedidoGERAL, NewTermsNeverMoveWhatWasReceivedOnAnInstalment) {
 // The first of three instalments dropped (its row cleared with the frame's button, the
 // next one typed up to keep the total), in each state the user may have left the stored
 // instalment in: the save matches the rows with the stored instalments by the record each
-// carries, not by the numbers it gives them again. One received, with a sub-receipt, or
-// given its number in "CONTAS  a  RECEBER" (and a note) is refused in words and every table
+// carries, not by the numbers it gives them again. One received, with a sub-receipt,
+// given its number in "CONTAS  a  RECEBER" (and a note), or given a note number or a
+// description in the receivables' lists (no number) is refused in words and every table
 // stays as it was; an open one goes, and a sub-receipt of the next instalment follows it
 // to its new number. Before, the numbers given again hid the dropped instalment from the
 // check: its receivable was deleted, its sub-receipt orphaned, and the next one's
-// sub-receipt left on a number that now named another instalment.
+// sub-receipt left on a number that now named another instalment; and later still one
+// with only a note number or a description typed went without a word.
 TEST_F(PedidoGERAL, AnInstalmentTheUserWorkedOnIsNeverDroppedAndReceiptsFollowTheirInstalment) {
   ASSERT_TRUE(abrir());
   const QString sufixo = " ..  O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA ..  NADA  FOI  SALVO";
@@ -740,7 +742,14 @@ TEST_F(PedidoGERAL, AnInstalmentTheUserWorkedOnIsNeverDroppedAndReceiptsFollowTh
        "IDENTIFICADORUNIVERSAL, %1, '%1-1', 1, 5, 'DINHEIRO' FROM FRECEBER WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
        "A  PARCELA  %1-1  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM" + sufixo},
       {"numbered and noted", "UPDATE FRECEBER SET NUM_RECEITA = 9528, NOTA = 61 WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
-       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( NUMERADA ( Nº  9528 ) )  E  AS  PARCELAS  NA  TELA  "
+       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( NUMERADA ( Nº  9528 ),  DIGITADA ( NOTA ) )  E  AS  "
+       "PARCELAS  NA  TELA  NÃO  A  TÊM ..  ELA  FICA  COMO  ESTÁ ..  NADA  FOI  SALVO"},
+      // Typed in the receivables' lists, which give no number.
+      {"given a note number only", "UPDATE FRECEBER SET NOTA = 61 WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( DIGITADA ( NOTA ) )  E  AS  PARCELAS  NA  TELA  NÃO  "
+       "A  TÊM ..  ELA  FICA  COMO  ESTÁ ..  NADA  FOI  SALVO"},
+      {"described only", "UPDATE FRECEBER SET DESCRICAO = 'SINAL DO CASAMENTO' WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( DIGITADA ( DESCRIÇÃO ) )  E  AS  PARCELAS  NA  TELA  "
        "NÃO  A  TÊM ..  ELA  FICA  COMO  ESTÁ ..  NADA  FOI  SALVO"},
       {"open, the next one with a sub-receipt",
        "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
@@ -1108,8 +1117,11 @@ TEST_F(PedidoGERAL, AnItemRemovedTakesItsSupplierRowsAndTheirOpenPayables) {
     f->dprRECEBER->SG->rSetCELL(f->dprRECEBER->SG->RowINI, "VALOR", "65,00");
     f->dprRECEBER->SG->rSetCELL(f->dprRECEBER->SG->RowINI + 1, "VALOR", "65,00");
     ASSERT_TRUE(salvarEM(d)) << vistas();
+    // Supplier 4's price set to 3,00 and the order saved with it: his payable owes 3,00.
     sql("UPDATE FFORNEPRPED SET PRECO = 3, TOTAL_DO_ITEM = 3 WHERE NUM_FORNECEDOR = 4");
-    sql("UPDATE FPAGAR SET VALOR = 3" + QString(c.paga ? ", PAGO = 'S'" : "") + " WHERE NUM_FORNECEDOR = 4");
+    carregarEM(d, numero);
+    ASSERT_TRUE(salvarEM(d)) << vistas();
+    if (c.paga) sql("UPDATE FPAGAR SET PAGO = 'S' WHERE NUM_FORNECEDOR = 4");
     ASSERT_EQ(fornecedoresDOpedido(numero), (QStringList{"C1|3", "C2|4"}));
     ASSERT_EQ(pagarDOpedido(numero), (QStringList{"C1|3|0|", QString("C2|4|3|") + (c.paga ? "S" : "")}));
 

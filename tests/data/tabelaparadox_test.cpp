@@ -55,6 +55,52 @@ QStringList linhasLIDAS(const TabelaPARADOX& t) {
   return lidas;
 }
 
+// A reading judged against the rows that live in the file ("n|..." each, n its record
+// number): every row read is one of them, as it lives, and none twice; every one not
+// read is listed among the records left out, by its number (in a table whose records
+// have no number, as many as are left out); the records left out in doubt are as many
+// as the reading counts; and the box says each of Causas among what it says.
+::testing::AssertionResult leituraJUSTA(const TabelaPARADOX& t, const QStringList& Lidas, const QStringList& Vivas,
+                                        const QStringList& Causas = {}) {
+  QStringList falhas;
+  const QSet<QString> vivas(Vivas.cbegin(), Vivas.cend());
+  QSet<QString> lidas;
+  for (const QString& l : Lidas) {
+    if (!vivas.contains(l)) falhas << QStringLiteral("veio %1, que não vive").arg(l);
+    if (lidas.contains(l)) falhas << QStringLiteral("%1 veio duas vezes").arg(l);
+    lidas.insert(l);
+  }
+  QSet<QString> nomeados;
+  qsizetype semNUMERO = 0, duvidas = 0;
+  for (const RegistroDEfora& r : t.DeFORA) {
+    nomeados.insert(r.Registro);
+    semNUMERO += r.Registro == QStringLiteral("sem número") ? 1 : 0;
+    duvidas += r.Duvida ? 1 : 0;
+  }
+  qsizetype faltam = 0;
+  for (const QString& v : Vivas) {
+    if (lidas.contains(v)) continue;
+    if (nomeados.contains(v.section(u'|', 0, 0))) continue;
+    ++faltam;
+    if (semNUMERO == 0) falhas << QStringLiteral("%1 não veio nem foi listada").arg(v);
+  }
+  if (semNUMERO > 0 && faltam > semNUMERO)
+    falhas << QStringLiteral("%1 linhas não vieram e só %2 foram listadas").arg(faltam).arg(semNUMERO);
+  if (duvidas != t.LinhasSEMcerteza)
+    falhas << QStringLiteral("conta %1 sem certeza e lista %2").arg(t.LinhasSEMcerteza).arg(duvidas);
+  const QString aviso = rDanoPARADOXaviso(t);
+  for (const QString& c : Causas)
+    if (!aviso.contains(c)) falhas << QStringLiteral("não diz \"%1\"").arg(c);
+  if (falhas.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << qPrintable(falhas.join(QStringLiteral("\n")) + QStringLiteral("\ndiz: ") +
+                                                     aviso);
+}
+
+// A box's causes, one by one.
+QStringList causasDE(const char* Causa) {
+  return QString::fromUtf8(Causa).split(QStringLiteral("  ;  "), Qt::SkipEmptyParts);
+}
+
 }  // namespace
 
 // A keyed table: pxlib reads its rows in key order with every kind of value, finds the
@@ -204,9 +250,7 @@ TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMisse
     TabelaPARADOX t;
     QString erro;
     ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
-    QStringList lidas;
-    for (const QVariantList& l : t.Linhas) lidas << l[0].toString() + u'|' + l[1].toString();
-    EXPECT_EQ(lidas, c.Linhas);
+    EXPECT_TRUE(leituraJUSTA(t, linhasLIDAS(t), c.Linhas));
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
     EXPECT_EQ(t.Dano.isEmpty(), c.Trocas.isEmpty() && c.Tamanho < 0) << t.Dano.toStdString();
   }
@@ -292,9 +336,8 @@ TEST(TabelaPARADOXtest, LoopingOrMiscountedChainsNeverHangAndGiveEveryReadableRo
     TabelaPARADOX t;
     QString erro;
     ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
-    EXPECT_EQ(linhasLIDAS(t), c.Linhas);
+    EXPECT_TRUE(leituraJUSTA(t, linhasLIDAS(t), c.Linhas, causasDE(c.Causa)));
     EXPECT_EQ(t.LinhasDOcabecalho, 78);
-    EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
     EXPECT_EQ(t.Dano.isEmpty(), c.Linhas.size() == 78 && !*c.Causa) << t.Dano.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
@@ -388,14 +431,24 @@ namespace {
 // a keyed table, as pxlib writes one; without Universal, "U<n>" is a code of the same
 // size and the table has no universal key.
 bool gravarMODELOchave(const QString& arquivo, int Registros = 30, const char* Texto = "LINHA", bool Chaveada = false,
-                       bool Universal = true) {
+                       bool Universal = true, int KB = 0) {
   QList<CampoPXteste> campos = {{"NumREGISTRO", pxfLong, 4},
                                 {Universal ? "IdentificadorUNIVERSAL" : "CODIGO", pxfAlpha, 40}};
-  for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
+  if (KB == 0) {
+    for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
+  } else {
+    // Blocks of KB kilobytes, ten records to a block all the same.
+    int resto = (KB * 1024 - 6) / 10 - 44;
+    for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"}) {
+      if (resto <= 0) break;
+      campos << CampoPXteste{t, pxfAlpha, std::min(resto, 250)};
+      resto -= std::min(resto, 250);
+    }
+  }
   QList<QVariantList> linhas;
   for (int i = 1; i <= Registros; ++i)
     linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("%1 %2").arg(Texto).arg(i)};
-  return rGravarPXteste(arquivo, campos, linhas, nullptr, Chaveada);
+  return rGravarPXteste(arquivo, campos, linhas, nullptr, Chaveada, KB);
 }
 
 // The model of 120 rows after 54 deletions through pxlib, 66 rows live: block 2 emptied
@@ -784,8 +837,7 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
     TabelaPARADOX t;
     QString erro;
     ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
-    const QStringList lidas = linhasLIDAS(t);
-    EXPECT_EQ(lidas, c.Linhas);
+    EXPECT_TRUE(leituraJUSTA(t, linhasLIDAS(t), c.Linhas, causasDE(c.Causa)));
     QSet<QString> chaves;
     for (const QVariantList& l : t.Linhas) {
       chaves.insert(l[1].toString());
@@ -794,7 +846,6 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
     }
     EXPECT_EQ(chaves.size(), t.Linhas.size());
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
-    EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
     EXPECT_EQ(t.Dano.isEmpty(), !*c.Causa) << t.Dano.toStdString();
   }
 }
@@ -841,8 +892,9 @@ bool inserirPXhistoria(const QString& Arquivo, int Numero, const QString& Texto)
 // back, "n|Un|text" ("LINHA n", "MUDADA n" once updated, "NOVA n" when inserted).
 class HistoriaPX {
 public:
-  HistoriaPX(const QString& Arquivo, int Linhas, bool Chaveada = false, bool Universal = true) : arquivo_(Arquivo) {
-    ok_ = gravarMODELOchave(Arquivo, Linhas, "LINHA", Chaveada, Universal);
+  HistoriaPX(const QString& Arquivo, int Linhas, bool Chaveada = false, bool Universal = true, int KB = 0)
+      : arquivo_(Arquivo) {
+    ok_ = gravarMODELOchave(Arquivo, Linhas, "LINHA", Chaveada, Universal, KB);
     for (int i = 1; i <= Linhas; ++i) vivas_.insert(i, QStringLiteral("LINHA %1").arg(i));
   }
   // In that order (a row's deletion moves the later records of its block one slot down).
@@ -910,6 +962,7 @@ struct LidoPXhistoria {
   QString Causa;
   qint64 Cabecalho = 0;
   qint64 SemCERTEZA = 0;
+  TabelaPARADOX Tabela;
 };
 
 LidoPXhistoria lerPXhistoria(const QString& Modelo, const QString& Arquivo, qint64 Tamanho,
@@ -927,6 +980,7 @@ LidoPXhistoria lerPXhistoria(const QString& Modelo, const QString& Arquivo, qint
   l.Causa = rDanoPARADOXaviso(t);
   l.Cabecalho = t.LinhasDOcabecalho;
   l.SemCERTEZA = t.LinhasSEMcerteza;
+  l.Tabela = t;
   return l;
 }
 
@@ -986,8 +1040,7 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
     QList<int> Faltam;  // live rows that do not come
     const char* Causa;
     qint64 SemCERTEZA = 0;
-    qint64 Cabecalho = -1;     // the history's count when -1
-    QList<int> Apagadas = {};  // deleted rows that come, as they were ("LINHA n")
+    qint64 Cabecalho = -1;  // the history's count when -1
   };
   const Caso casos[] = {
       {"no damage", semFIM, -1, {}, {}, ""},
@@ -1086,15 +1139,12 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
     const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), caminho("danificado.DB"), c.Tamanho, c.Trocas);
-    QStringList esperadas = c.Historia.vivas(c.Faltam);
-    for (const int n : c.Apagadas) esperadas << QStringLiteral("%1|U%1|LINHA %1").arg(n);
-    std::stable_sort(esperadas.begin(), esperadas.end(), [](const QString& a, const QString& b) {
-      return a.section(u'|', 0, 0).toInt() < b.section(u'|', 0, 0).toInt();
-    });
-    EXPECT_EQ(l.Linhas, esperadas);
-    EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
+    // A cut or a block of zeros takes its rows with it; any other row missing is listed.
+    const bool destroi = c.Tamanho >= 0 || std::any_of(c.Trocas.cbegin(), c.Trocas.cend(),
+                                                       [&](const auto& t) { return t.second.size() == forma.Bloco; });
+    EXPECT_TRUE(
+        leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(destroi ? c.Faltam : QList<int>{}), causasDE(c.Causa)));
     EXPECT_EQ(l.Cabecalho, c.Cabecalho < 0 ? c.Historia.quantas() : c.Cabecalho);
-    EXPECT_EQ(l.SemCERTEZA, c.SemCERTEZA);
   }
 }
 
@@ -1153,10 +1203,8 @@ TEST(TabelaPARADOXtest, ABlockFreedHalfWayIsNoSureBlockAndTheBlocksAfterItAreRea
     SCOPED_TRACE(c.Nome);
     const LidoPXhistoria l =
         lerPXhistoria(c.Historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1, c.Trocas);
-    EXPECT_EQ(l.Linhas, c.Historia.vivas());
-    EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
+    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(), causasDE(c.Causa)));
     EXPECT_EQ(l.Cabecalho, c.Historia.quantas());
-    EXPECT_EQ(l.SemCERTEZA, 0);
   }
 }
 
@@ -1206,15 +1254,14 @@ TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsA
     EXPECT_EQ(l.Cabecalho, c.Historia.quantas());
   }
   // A wrong record size and a count two over: the size is corrected and the count's
-  // difference named beside it.
+  // difference named beside it; the records it leaves in doubt are listed.
   const LidoPXhistoria l = lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
                                          {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
-  EXPECT_EQ(l.Linhas, historia.vivas());
-  EXPECT_EQ(l.Causa, QStringLiteral(
-                         "O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
-                         ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  10  "
-                         "DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  91  A  "
-                         "100"));
+  EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, historia.vivas(),
+                           {"O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544",
+                            "OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
+                            "O  BLOCO  10  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  "
+                            "CERTEZA:  91  A  100"}));
 }
 
 // Histories made through pxlib's own delete, update and insert, then damaged where the
@@ -1344,28 +1391,28 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
        {70},
        {"A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  3",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       25},
       {"a count one too low, a zeroed block",
        semMEIO,
        {conta(7, 9), {forma.InicioDObloco(10), QByteArray(forma.Bloco, '\0')}},
        {70, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100},
        {"O  BLOCO  10  SÓ  TEM  ZEROS",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       23},
       {"a count one too low, a count of -1234",
        semMEIO,
        {conta(7, 9), {forma.InicioDObloco(3) + 4, numero(-1234)}},
        {70},
        {"O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       25},
       {"a count one too low, a misaligned offset",
        semMEIO,
        {conta(7, 9), {forma.InicioDObloco(3) + 4, numero(9 * r - 5)}},
        {70},
        {"O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
         "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
-       1},
+       25},
       // 3: two words of the header that agree with each other and with the file.
       {"the record size and a field's size two bytes over",
        ultima,
@@ -1402,15 +1449,16 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
        esvaziado,
        {{0x4D, numero(4)}, conta(4, 10)},
        {},
-       {"O  BLOCO  3  APONTA  PARA  O  BLOCO  4,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  QUE  "
-        "FICARAM  DE  FORA"}},
+       {"O  BLOCO  4  ESTÁ  NA  CORRENTE  E  NA  LISTA  DE  BLOCOS  LIVRES:  10  REGISTROS  FICARAM  DE  FORA  SEM  "
+        "CERTEZA:  31  A  40"},
+       32},
       // 6: the last row alone in its block deleted, the header one too high.
       {"the last row alone deleted, the header one too high",
        sozinha,
        {cabecalho(121)},
        {},
        {"O  BLOCO  13  DIZ  ESTAR  VAZIO  E  GUARDA  1  REGISTRO  QUE  FICOU  DE  FORA  SEM  CERTEZA:  121"},
-       1},
+       25},
       // 7: a block emptied after losing a row from its inside, the header too high.
       {"a block emptied after a row from its inside, the header two too high",
        furado,
@@ -1419,37 +1467,46 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
        {"OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
         "O  BLOCO  8  DIZ  ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  71  A  74  E  "
         "76  A  80"},
-       9},
+       31},
       // 8: a count two too low.
       {"a count two too low",
        semMEIO,
        {conta(7, 8)},
        {69, 70},
        {"2  REGISTROS  DEPOIS  DO  FIM  DO  BLOCO  7  FICARAM  DE  FORA  SEM  CERTEZA:  69  E  70"},
-       2},
-      // The primary index of a keyed table settles a block's count.
+       26},
+      // The primary index of a keyed table is a witness: where it gives a block another
+      // count, the records between the two are doubts; where it agrees, it confirms.
       {"no damage, keyed, with its index", indexada, {}, {}, {}},
       {"a count one too high over a deleted last row, with the index",
        indexada,
        {conta(6, 9)},
        {},
-       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  1  REGISTRO  DO  BLOCO  6  "
+        "FICOU  DE  FORA  SEM  CERTEZA:  60"},
+       1},
       {"a count one too high and another one too low, with the index",
        indexada,
        {conta(6, 9), conta(7, 9)},
        {},
-       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE",
-        "O  BLOCO  7  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS  E  O  BLOCO  7  CONTA  9  "
+        "REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  2  REGISTROS  DOS  BLOCOS  6  E  7  FICARAM  DE  "
+        "FORA  SEM  CERTEZA:  60  DO  BLOCO  6  E  70  DO  BLOCO  7"},
+       2},
       {"a count two too low, with the index",
        indexada,
        {conta(7, 8)},
        {},
-       {"O  BLOCO  7  CONTA  8  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  7  CONTA  8  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  2  REGISTROS  DO  BLOCO  7  "
+        "FICARAM  DE  FORA  SEM  CERTEZA:  69  E  70"},
+       2},
       {"a live block counted empty, with the index",
        indexada,
        {{forma.InicioDObloco(9) + 4, numero(-r)}},
        {},
-       {"O  BLOCO  9  DIZ  ESTAR  VAZIO  E  O  ÍNDICE  DA  TABELA  DÁ  9  REGISTROS:  VALEU  O  ÍNDICE"}},
+       {"O  BLOCO  9  DIZ  ESTAR  VAZIO  E  O  ÍNDICE  DA  TABELA  DÁ  9  REGISTROS:  9  REGISTROS  DO  BLOCO  9  "
+        "FICARAM  DE  FORA  SEM  CERTEZA:  81,  82  E  84  A  90"},
+       9},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
@@ -1463,11 +1520,12 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
       EXPECT_TRUE(l.Linhas.isEmpty());
       continue;
     }
-    EXPECT_EQ(l.Linhas, c.Historia.vivas(c.Faltam));
+    const bool destroi =
+        std::any_of(c.Trocas.cbegin(), c.Trocas.cend(), [&](const auto& t) { return t.second.size() == forma.Bloco; });
+    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(destroi ? c.Faltam : QList<int>{}), c.Diz));
     if (c.Diz.isEmpty()) {
       EXPECT_EQ(l.Causa, QString());
     }
-    for (const QString& d : c.Diz) EXPECT_TRUE(l.Causa.contains(d)) << l.Causa.toStdString();
     EXPECT_EQ(l.SemCERTEZA, c.SemCERTEZA);
   }
 }
@@ -1510,4 +1568,259 @@ TEST(TabelaPARADOXtest, LongFileTellsItsProgressWhileItsBlocksAreRead) {
   EXPECT_LE(ditos.first().first, 1000);
   for (qsizetype i = 1; i < ditos.size(); ++i) EXPECT_LE(ditos[i - 1].first, ditos[i].first) << i;
   EXPECT_EQ(ditos.last(), (std::pair<qsizetype, qsizetype>{20000, 20000}));
+}
+
+namespace {
+
+// The entries of a primary index file that lead to data blocks: where each one's block
+// number lies (its count two bytes after).
+QList<qint64> entradasDOindice(const QByteArray& x) {
+  QList<qint64> e;
+  if (x.size() <= 0x20) return e;
+  const qint64 registro = qint64(quint8(x[0]) | quint8(x[1]) << 8);
+  const qint64 cabecalho = qint64(quint8(x[2]) | quint8(x[3]) << 8);
+  const qint64 bloco = qint64(quint8(x[5])) * 1024;
+  for (qint64 o = cabecalho; bloco > 0 && o + 6 <= x.size(); o += bloco) {
+    const qint16 u = qint16(quint8(x[o + 4]) | quint8(x[o + 5]) << 8);
+    for (qint64 k = 0; u >= 0 && k <= u / registro; ++k) e << o + 6 + k * registro + (registro - 6);
+  }
+  return e;
+}
+
+// A short number of an index entry, read and written as the format keeps it.
+qint64 curtaDOindice(const QByteArray& x, qint64 Posicao) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  short v = 0;
+  QByteArray b = x.mid(Posicao, 2);
+  PX_get_data_short(px, b.data(), 2, &v);
+  PX_delete(px);
+  return v;
+}
+QByteArray curtaPARAoINDICE(qint64 Valor) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  QByteArray b(2, '\0');
+  PX_put_data_short(px, b.data(), 2, short(Valor));
+  PX_delete(px);
+  return b;
+}
+
+}  // namespace
+
+// No clue settles another. The primary index is a witness like a block's count: where
+// the two give a block different counts the records between them are doubts, however
+// the index's counts add up (an index older than the table, counts changed both ways,
+// entries swapped, another table's index of as many rows), and where it agrees with the
+// blocks it confirms them even when the header's count and a block's are wrong alike. A
+// count too high over a deleted row never comes in beside another fault that does not
+// cancel it (a count too low elsewhere, a cut, a block of zeros, a block without a
+// count), whatever the block size; a count too low beside a cut, and a cut beside a right
+// index, name their records and the cut. Every live row is read or listed.
+TEST(TabelaPARADOXtest, NoClueSettlesAnotherAndEveryRecordInDoubtIsListed) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const auto caminho = [&](const QString& nome) { return pasta.filePath(nome); };
+  // Keyed, its index written (the older one), then 5 rows deleted and 2 inserted (pxlib
+  // puts them in the first slots free: blocks 2 and 4), its index written again.
+  HistoriaPX atual(caminho(QStringLiteral("atual.DB")), 120, true);
+  ASSERT_TRUE(atual.ok());
+  ASSERT_TRUE(rIndicePXteste(atual.arquivo()));
+  ASSERT_TRUE(QFile::copy(caminho(QStringLiteral("atual.PX")), caminho(QStringLiteral("velho.PX"))));
+  ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("atual.PX"))));
+  atual.apagar({14, 37, 58, 73, 96});
+  for (const int n : {121, 122}) atual.inserir(n);
+  ASSERT_TRUE(atual.ok());
+  ASSERT_TRUE(rIndicePXteste(atual.arquivo()));
+  // Another table of as many rows, keyed, its rows deleted elsewhere.
+  HistoriaPX outra(caminho(QStringLiteral("outra.DB")), 122, true);
+  outra.apagar({1, 2, 3, 4, 5});
+  ASSERT_TRUE(outra.ok());
+  ASSERT_TRUE(rIndicePXteste(outra.arquivo()));
+  // Keyed, with its index: block 6 holds 51, 53 to 59 and the deleted 60 after them; the
+  // deletion of 83 left a copy of 90 behind block 9's last.
+  HistoriaPX indexada(caminho(QStringLiteral("indexada.DB")), 120, true);
+  indexada.apagar({52, 60, 83});
+  ASSERT_TRUE(indexada.ok());
+  ASSERT_TRUE(rIndicePXteste(indexada.arquivo()));
+  // Without keys, blocks of 1 to 8 KB, with a universal key and without: block 6 holds 51
+  // and 53 to 58, then the deleted 59 and 60 in its slots.
+  std::map<int, HistoriaPX> semCHAVE;
+  for (const auto& [kb, universal] :
+       {std::pair{1, true}, std::pair{2, false}, std::pair{4, true}, std::pair{8, false}}) {
+    HistoriaPX& h =
+        semCHAVE.try_emplace(kb, caminho(QStringLiteral("semchave%1.DB").arg(kb)), 120, false, universal, kb)
+            .first->second;
+    h.apagar({52}).esvaziar(60, 59).apagar({25});
+    ASSERT_TRUE(h.ok()) << kb;
+    ASSERT_EQ(rFormaPXteste(h.arquivo()).PorBLOCO, 10) << kb;
+  }
+  const auto conta = [&](const HistoriaPX& h, qint64 bloco, qint64 registros) {
+    const FormaPXteste f = rFormaPXteste(h.arquivo());
+    return std::pair{f.InicioDObloco(bloco) + 4,
+                     rNumeroPXteste(registros < 0 ? registros : (registros - 1) * f.Registro, 2)};
+  };
+  const auto zerado = [&](const HistoriaPX& h, qint64 bloco) {
+    const FormaPXteste f = rFormaPXteste(h.arquivo());
+    return std::pair{f.InicioDObloco(bloco), QByteArray(f.Bloco, '\0')};
+  };
+  const auto cabecalho = [](qint64 n) { return std::pair<qint64, QByteArray>{6, rNumeroPXteste(n, 4)}; };
+  const auto dentroDO = [&](const HistoriaPX& h, qint64 bloco) {
+    const FormaPXteste f = rFormaPXteste(h.arquivo());
+    return f.InicioDObloco(bloco) + 6 + 3 * f.Registro + 50;
+  };
+  // The index of a table with its entries' counts changed.
+  const auto indiceMUDADO = [&](const QString& de, const char* nome,
+                                const std::function<void(QByteArray&, const QList<qint64>&)>& mudar) {
+    QFile f(de);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    QByteArray x = f.readAll();
+    mudar(x, entradasDOindice(x));
+    const QString novo = caminho(QString::fromLatin1(nome));
+    QFile n(novo);
+    if (!n.open(QIODevice::WriteOnly) || n.write(x) != x.size()) return QString();
+    return novo;
+  };
+  const QString indiceATUAL = caminho(QStringLiteral("atual.PX"));
+  const QString maisMENOS = indiceMUDADO(indiceATUAL, "maismenos.PX", [](QByteArray& x, const QList<qint64>& e) {
+    x.replace(e[2] + 2, 2, curtaPARAoINDICE(curtaDOindice(x, e[2] + 2) + 1));
+    x.replace(e[7] + 2, 2, curtaPARAoINDICE(curtaDOindice(x, e[7] + 2) - 1));
+  });
+  // Blocks 2 and 6 (10 and 9 records) swap counts.
+  const QString trocadas = indiceMUDADO(indiceATUAL, "trocadas.PX", [](QByteArray& x, const QList<qint64>& e) {
+    const QByteArray a = x.mid(e[1] + 2, 2), b = x.mid(e[5] + 2, 2);
+    x.replace(e[1] + 2, 2, b);
+    x.replace(e[5] + 2, 2, a);
+  });
+  ASSERT_FALSE(maisMENOS.isEmpty());
+  ASSERT_FALSE(trocadas.isEmpty());
+
+  struct Caso {
+    const char* Nome;
+    const HistoriaPX& Historia;
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    qint64 Tamanho = -1;       // cut to, or -1
+    QString Indice = {};       // the index beside the table, when not its own (or none)
+    QStringList Diz = {};      // what the box says, among other things
+    QList<int> Perdidas = {};  // live rows a cut or a block of zeros took
+    QStringList NaoDIZ = {};   // what the box must not say
+  };
+  const HistoriaPX& kb1 = semCHAVE.at(1);
+  const HistoriaPX& kb2 = semCHAVE.at(2);
+  const HistoriaPX& kb4 = semCHAVE.at(4);
+  const HistoriaPX& kb8 = semCHAVE.at(8);
+  const Caso casos[] = {
+      // 1: an index that is not the table's as it stands, its counts adding up to the header's.
+      {"an index older than the table",
+       atual,
+       {},
+       -1,
+       caminho(QStringLiteral("velho.PX")),
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
+       {"VALEU"}},
+      {"an index with two counts changed the opposite way",
+       atual,
+       {},
+       -1,
+       maisMENOS,
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
+       {"VALEU"}},
+      {"an index with two entries' counts swapped",
+       atual,
+       {},
+       -1,
+       trocadas,
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
+       {"VALEU"}},
+      {"another table's index of as many rows",
+       atual,
+       {},
+       -1,
+       caminho(QStringLiteral("outra.PX")),
+       {"E  O  ÍNDICE  DA  TABELA  DÁ"},
+       {},
+       {"VALEU"}},
+      {"the table without an index", atual, {}, -1, QStringLiteral("-")},
+      // 2: the header's count and a block's wrong alike, the index right.
+      {"the header and a count one too high over a deleted row, the index right",
+       indexada,
+       {conta(indexada, 6, 9), cabecalho(indexada.quantas() + 1)},
+       -1,
+       QString(),
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  1  REGISTRO  DO  BLOCO  6  "
+        "FICOU  DE  FORA  SEM  CERTEZA:  60"}},
+      {"the header and a count one too low, the index right",
+       indexada,
+       {conta(indexada, 7, 9), cabecalho(indexada.quantas() - 1)},
+       -1,
+       QString(),
+       {"O  BLOCO  7  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  1  REGISTRO  DO  BLOCO  7  "
+        "FICOU  DE  FORA  SEM  CERTEZA:  70"}},
+      // 3: a count too high over the deleted 59 (and 60) beside another fault.
+      {"1 KB: a count two too high beside a count one too low", kb1, {conta(kb1, 6, 9), conta(kb1, 3, 8)}},
+      {"2 KB: a count one too high beside a count two too low", kb2, {conta(kb2, 6, 8), conta(kb2, 4, 8)}},
+      {"4 KB: a count two too high beside a cut",
+       kb4,
+       {conta(kb4, 6, 9)},
+       dentroDO(kb4, 11),
+       QString(),
+       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  11"},
+       {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120}},
+      {"8 KB: a count one too high beside a block of zeros",
+       kb8,
+       {conta(kb8, 6, 8), zerado(kb8, 9)},
+       -1,
+       QString(),
+       {"O  BLOCO  9  SÓ  TEM  ZEROS"},
+       {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}},
+      {"1 KB: a count two too high beside a count of -1234",
+       kb1,
+       {conta(kb1, 6, 9), conta(kb1, 4, -1234)},
+       -1,
+       QString(),
+       {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
+      {"2 KB: a count one too high beside a count of -1234",
+       kb2,
+       {conta(kb2, 6, 8), conta(kb2, 4, -1234)},
+       -1,
+       QString(),
+       {"O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"}},
+      // 4: a count one too low beside a cut.
+      {"8 KB: a count one too low beside a cut",
+       kb8,
+       {conta(kb8, 7, 9)},
+       dentroDO(kb8, 11),
+       QString(),
+       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  11", "70"},
+       {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120}},
+      // 5: a file cut short beside its right index.
+      {"a file cut short, its index right",
+       indexada,
+       {},
+       dentroDO(indexada, 10),
+       QString(),
+       {"O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  10"},
+       {94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107,
+        108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120},
+       {"VALEU"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const QString arquivo = caminho(QStringLiteral("danificado.DB"));
+    QFile::remove(caminho(QStringLiteral("danificado.PX")));
+    const QString proprio = c.Historia.arquivo().chopped(2) + QStringLiteral("PX");
+    const QString indice = c.Indice.isEmpty() ? proprio : c.Indice;
+    if (indice != QLatin1String("-") && QFileInfo::exists(indice)) {
+      ASSERT_TRUE(QFile::copy(indice, caminho(QStringLiteral("danificado.PX"))));
+    }
+    const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), arquivo, c.Tamanho, c.Trocas);
+    EXPECT_TRUE(leituraJUSTA(l.Tabela, l.Linhas, c.Historia.vivas(c.Perdidas), c.Diz));
+    for (const QString& n : c.NaoDIZ) EXPECT_FALSE(l.Causa.contains(n)) << l.Causa.toStdString();
+    if (c.Trocas.isEmpty() && c.Tamanho < 0 && indice == proprio) {
+      EXPECT_TRUE(l.Causa.isEmpty()) << l.Causa.toStdString();
+    }
+  }
 }

@@ -125,11 +125,8 @@ protected:
   }
 
 public:
-  QSqlDatabase direto() const { return QSqlDatabase::database(QStringLiteral("diretoRELE"), false); }
-  void executar(const QString& Sql) {
-    QSqlQuery q(direto());
-    EXPECT_TRUE(q.exec(Sql)) << Sql.toStdString() << ": " << q.lastError().text().toStdString();
-  }
+  QSqlDatabase direto() const { return rele.Direta(); }
+  void executar(const QString& Sql) { rele.Executar(Sql); }
   QStringList nomes(const QString& Sql) {
     QStringList r;
     for (const QString& n : rele.Linhas(Sql)) r << n.trimmed();

@@ -18,6 +18,8 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -72,6 +74,13 @@ public:
          {std::vector<std::string>{"-shut", "full", "-force", "0"}, std::vector<std::string>{"-online"}})
       if (!gfix(a)) return "gfix " + a.front() + " failed";
     return {};
+  }
+  // The connection to the file on the server directly, past the relay.
+  QSqlDatabase Direta() const { return QSqlDatabase::database(QStringLiteral("diretoRELE"), false); }
+  // A statement run there; a failure fails the running test.
+  void Executar(const QString& Sql) const {
+    QSqlQuery q(Direta());
+    EXPECT_TRUE(q.exec(Sql)) << Sql.toStdString() << ": " << q.lastError().text().toStdString();
   }
   // The rows of a select read on the server directly, as rLinhasSQL gives them.
   QStringList Linhas(const QString& Sql) const {

@@ -40,6 +40,15 @@ inline void rDigitarCELULA(TSG* Grade, int Linha, const QString& Campo, const QS
   QCoreApplication::processEvents();
 }
 
+// The row of a search list whose field shows the value (blanks around it left out); -1
+// when none does.
+inline int rLinhaDAlista(TDBG* Lista, const QString& Campo, const QString& Valor) {
+  int linha = -1;
+  for (int r = 0; r < Lista->model()->rowCount(); ++r)
+    if (Lista->model()->index(r, Lista->rNumCOL(Campo)).data().toString().trimmed() == Valor) linha = r;
+  return linha;
+}
+
 // Types the text into a search list's cell of that row and field as the user does: the
 // cell's editor opened (F2 is the form's save there), the text, Enter.
 inline void rDigitarNAlista(TDBG* Lista, int Linha, const QString& Campo, const QString& Texto) {

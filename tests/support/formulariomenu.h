@@ -26,8 +26,10 @@ inline TEpcaBARRA* rBarraDOformulario(QWidget* Form) {
 }
 
 // The menu item triggered (its deferred work pumped by Ticks): the window it showed that
-// holds an edit bar, made on first use or shown again; null, the test failed, when none.
-inline QWidget* rFormularioDOmenu(QMenuBar* Menu, const QStringList& Caminho, const std::function<void()>& Ticks) {
+// holds an edit bar (any window it showed, for a list with none: SemBARRA), made on first
+// use or shown again; null, the test failed, when none.
+inline QWidget* rFormularioDOmenu(QMenuBar* Menu, const QStringList& Caminho, const std::function<void()>& Ticks,
+                                  bool SemBARRA = false) {
   QAction* a = rItemDOmenu(Menu, Caminho);
   if (!a) {
     ADD_FAILURE() << "no menu item " << Caminho.join(" / ").toStdString();
@@ -40,8 +42,8 @@ inline QWidget* rFormularioDOmenu(QMenuBar* Menu, const QStringList& Caminho, co
   Ticks();
   QWidget* achado = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !antes.contains(w) && rBarraDOformulario(w)) achado = w;
-  if (!achado && QApplication::activeWindow() && rBarraDOformulario(QApplication::activeWindow()))
+    if (w->isVisible() && !antes.contains(w) && (SemBARRA || rBarraDOformulario(w))) achado = w;
+  if (!achado && QApplication::activeWindow() && (SemBARRA || rBarraDOformulario(QApplication::activeWindow())))
     achado = QApplication::activeWindow();
   if (!achado) ADD_FAILURE() << "the menu item showed no form: " << Caminho.join(" / ").toStdString();
   return achado;

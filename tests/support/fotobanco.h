@@ -52,10 +52,10 @@ inline QString rTextoFOTO(const QVariant& v) {
   }
 }
 
-// Every table of the catalogue on server 1, read in one transaction.
-inline FotoBANCO rFotoBANCO() {
+// Every table of the catalogue on server 1, read in one transaction through the
+// connection given (one of the test's own, past a relay say), else the program's.
+inline FotoBANCO rFotoBANCO(QSqlDatabase db = rConexaoSERVIDOR(1)) {
   FotoBANCO r;
-  QSqlDatabase db = rConexaoSERVIDOR(1);
   // One transaction for every read: one commit would otherwise follow each table.
   const bool transacao = db.transaction();
   for (const TabelasLIST& t : std::as_const(TabelasSYS)) {

@@ -33,9 +33,10 @@ struct CampoPXteste {
 // numbers and dates (QDate), binary data (QByteArray); an invalid value leaves the field
 // empty. A memo or binary value longer than its place in the record goes to the ".MB"
 // file beside it. Chaveada makes a keyed table (on its first field), whose header pxlib
-// writes as it writes every keyed table's (12 in its word at 0x12).
+// writes as it writes every keyed table's (12 in its word at 0x12); KB another size of
+// block than pxlib's (1 to 32).
 inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Campos, const QList<QVariantList>& Linhas,
-                           const char* Senha = nullptr, bool Chaveada = false) {
+                           const char* Senha = nullptr, bool Chaveada = false, int KB = 0) {
   PX_boot();
   pxdoc_t* px = PX_new();
   auto* campos = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * size_t(Campos.size()), "campos"));
@@ -50,6 +51,7 @@ inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Ca
   bool ok = PX_create_file(px, campos, int(Campos.size()), QFile::encodeName(Arquivo).constData(),
                            Chaveada ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) >= 0;
   if (ok && Chaveada) ok = PX_set_value(px, "numprimkeys", 1) >= 0;
+  if (ok && KB > 0) px->px_head->px_maxtablesize = KB;
   // A password protects (enciphers) the data blocks.
   if (ok && Senha) ok = PX_set_parameter(px, "password", Senha) >= 0;
   if (ok && memo) {

@@ -53,6 +53,8 @@ public:
 protected:
   TfrmMenFIXO(const QString& Nome, QSize Cliente, QRect Caixa, int TopoBOTOES, const QFont& FonteMEMO, qint32 Base);
   virtual void rAntesPREPARAR() {}
+  // After the text and font are in the memo.
+  virtual void rDepoisPREPARAR() {}
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
   void showEvent(QShowEvent* Evento) override;
   qint32 FonteBASE;  // the size the memo is measured at; 0 for none
@@ -108,6 +110,10 @@ public:
   qint32 rTamanhoFONTE(qint32 Linhas, qint32 Comprimento) const override;
   static TfrmMenBIG4* garantir();
   QLabel* iPARE = nullptr;
+
+protected:
+  // A text longer than the memo shows scrolls.
+  void rDepoisPREPARAR() override;
 };
 
 extern QPointer<TfrmMenSmall> frmMenSmall;

@@ -5,6 +5,7 @@
 #include "ui/impressao/impressao.h"
 #include "core/texto/textcase.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -82,6 +83,7 @@ void TfrmMenFIXO::rPreparar(const QString& Texto, bool SIM, bool NAO, bool OK) {
   Memo->setFont(f);
   Memo->setPlainText(texto);
   Resposta = false;
+  rDepoisPREPARAR();
 }
 
 void TfrmMenFIXO::rPosicionarSIMnao(bool SIMaESQUERDA, qint32 OrdemSIM) {
@@ -178,6 +180,12 @@ TfrmMenBIG4::TfrmMenBIG4()
 
 qint32 TfrmMenBIG4::rTamanhoFONTE(qint32 Linhas, qint32 Comprimento) const {
   return tamanhoBIG2e4(Linhas, Comprimento);
+}
+
+void TfrmMenBIG4::rDepoisPREPARAR() {
+  const qreal altura = rLinhasMEMO(Memo->toPlainText()) * QFontMetricsF(Memo->font()).lineSpacing() +
+                       2 * Memo->document()->documentMargin();
+  Memo->setVerticalScrollBarPolicy(altura > Memo->height() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 namespace {
