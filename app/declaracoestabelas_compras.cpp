@@ -595,8 +595,9 @@ QList<DeclaracaoTABELA> rDeclaracoesCOMPRAS() {
                   QStringLiteral("Prazo  de  PAGAMENTO;PRAZO_DE_PAGAMENTO;C;40;0;"),
                   QStringLiteral("Observação;OBSERVACAO;C;254;0;"),
                   // The source a row generated from an order was made from (its supplier
-                  // row, operator or cost), written by the generation and typed on no
-                  // screen: the order's next save finds the row by it.
+                  // row, operator or cost), or the due date a schedule generated it for,
+                  // written by the generation and typed on no screen: the order's or the
+                  // schedule's next save finds the row by it.
                   QStringLiteral("Origem;IdentificadorORIGEM;C;100;0;"),
                   // What that generation wrote in the columns the payables' screens let the
                   // user type, one mark per column: a column that no longer holds it was

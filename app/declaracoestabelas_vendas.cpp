@@ -853,6 +853,10 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("Taxas %;TAXAs;n;7;2;"),
                   QStringLiteral("Perda;PerdaTAXAs;n;12;2;"),
                   QStringLiteral("Nota;NOTA;N;10;0;"),
+                  // The due date a schedule generated the row for, written by the
+                  // generation and typed on no screen: the schedule's next save finds the
+                  // row by it.
+                  QStringLiteral("Origem;IdentificadorORIGEM;C;100;0;"),
               },
           // Lettered quote numbers ("120-A") are kept here: the column holds text, numbers kept.
           .FORCEnewTIPO = {QStringLiteral("ORCAMENTO")},

@@ -6,10 +6,12 @@
 #include "core/texto/convert.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 
+#include <QHash>
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -79,6 +81,60 @@ PendenteTABELA doUNIVERSAL(PendenteTABELA p) {
   p.MesmoUNIVERSAL = true;
   return p;
 }
+// A person's line in one of the lists of sellers, drivers and crews: under the person's
+// universal key, or written before it carried one, under the person's number and name.
+PendenteTABELA espelho(const char* Tabela, const char* Numero, const char* Nome, const char* Rotulo) {
+  PendenteTABELA p = doUNIVERSAL(P(Tabela, {Numero}, {"NUM_FUNCIONARIO"}, V::Proprias, Rotulo));
+  p.LegadoCAMPOs = L({Numero, Nome});
+  p.LegadoDoREGISTRO = L({"NUM_FUNCIONARIO", "NOME"});
+  return p;
+}
+// The accounts a schedule generated: the user's work when numbered, noted, paid in part
+// (sub-rows); the settled ones are history and stay.
+PendenteTABELA geradas(const char* Tabela, const char* Numero, const char* Marca, const char* Data,
+                       const char* SubTABELA, const char* Nome) {
+  PendenteTABELA p = conta(P(Tabela, {"NUM_PROGRAMACAO"}, V::Proprias, Nome), Numero, Marca, Data, SubTABELA);
+  p.Notas = L({"OBSERVACAO"});
+  p.Prefixados.clear();
+  p.QuitadasFICAM = true;
+  return p;
+}
+// Rows naming an entry of a list two registers share by its number, told apart by the
+// entry's name when both hold the number.
+PendenteTABELA desempate(PendenteTABELA p, const char* Nome) {
+  p.DesempateCAMPOs = L({Nome});
+  p.DesempateDoREGISTRO = L({Nome});
+  return p;
+}
+// The rows naming a product by its group and code.
+// (Numero: by the product's number, which the sub-items and the registers' rows lack.)
+QList<PendenteTABELA> doPRODUTO(std::initializer_list<const char*> Campos, V Vinculo, bool Numero = false) {
+  struct Tabela {
+    const char *Nome, *Rotulo;
+    bool ComNUMERO;
+  };
+  static const Tabela tabelas[] = {
+      {"fIOrca", "ITENS  DE  ORÇAMENTOS", true},
+      {"fIPedi", "ITENS  DE  PEDIDOS", true},
+      {"fSIOrca", "SUBITENS  DE  ORÇAMENTOS", false},
+      {"fSIPedi", "SUBITENS  DE  PEDIDOS", false},
+      {"fFornePRorca", "FORNECEDORES  DE  ORÇAMENTOS", true},
+      {"fFornePRped", "FORNECEDORES  DE  PEDIDOS", true},
+      {"fFornePRutil", "FORNECEDORES  DE  PEDIDOS", true},
+      {"fProduto3s", "PRODUTOS  DE  TERCEIROS", true},
+      {"fCfgFCP", "IMPOSTOS  DOS  PRODUTOS  DO  CLIENTE", false},
+      {"fCod_CLI", "CÓDIGOS  DO  CLIENTE", false},
+      {"fCfgFisc", "IMPOSTOS  DOS  PRODUTOS", false},
+      {"fPRECOsITENs", "PREÇOS  DOS  ITENS", false},
+      // A maintenance cost names the equipment it was spent on, a supplier's payable the
+      // item it supplies.
+      {"fPagar", "CONTAS  A  PAGAR", false},
+  };
+  QList<PendenteTABELA> r;
+  for (const Tabela& t : tabelas)
+    if (!Numero || t.ComNUMERO) r << P(t.Nome, Campos, Vinculo, t.Rotulo);
+  return r;
+}
 
 QList<DeclaracaoREGISTRO> declarar() {
   QList<DeclaracaoREGISTRO> r;
@@ -98,8 +154,11 @@ QList<DeclaracaoREGISTRO> declarar() {
                               sempre(P("fValeCLI", {"NUM_CLIENTE"}, V::Proprias, "VALES")),
                               P("fOrca", {"NUM_CLIENTE"}, V::Referencias, "ORÇAMENTOS"),
                               P("fIOrca", {"NUM_CLIENTE"}, V::Referencias, "ITENS  DE  ORÇAMENTOS"),
+                              P("fSIOrca", {"NUM_CLIENTE"}, V::Referencias, "SUBITENS  DE  ORÇAMENTOS"),
+                              P("fOrcaREC", {"NUM_CLIENTE"}, V::Referencias, "PARCELAS  DE  ORÇAMENTOS"),
                               P("fPedi", {"NUM_CLIENTE"}, V::Referencias, "PEDIDOS"),
                               P("fIPedi", {"NUM_CLIENTE"}, V::Referencias, "ITENS  DE  PEDIDOS"),
+                              P("fSIPedi", {"NUM_CLIENTE"}, V::Referencias, "SUBITENS  DE  PEDIDOS"),
                               P("fReceber", {"NUM_CLIENTE"}, V::Referencias, "CONTAS  A  RECEBER"),
                               P("fSubRECEBER", {"NUM_CLIENTE"}, V::Referencias, "RECEBIMENTOS"),
                               P("fProgREC", {"NUM_CLIENTE"}, V::Referencias, "PROGRAMAÇÕES  A  RECEBER"),
@@ -122,29 +181,33 @@ QList<DeclaracaoREGISTRO> declarar() {
                               P("fProgPAG", {"NUM_FORNECEDOR"}, V::Referencias, "PROGRAMAÇÕES  A  PAGAR"),
                               P("fSubRECEBER", {"NUM_FORNECEDOR"}, V::Referencias, "RECEBIMENTOS"),
                           }};
-  r << DeclaracaoREGISTRO{TipoREGISTRO::Produto,
-                          QStringLiteral("PRODUTO"),
-                          QStringLiteral("fProduto"),
-                          L({"CODIGO"}),
-                          L({"CODIGO", "NUM_PRODUTO"}),
-                          {
-                              P("fFornePR", {"CODIGO"}, V::Proprias, "FORNECEDORES"),
-                              P("fNumSERIE", {"CODIGO"}, V::Proprias, "NÚMEROS  DE  SÉRIE"),
-                              P("fPrecoPR", {"CODIGO"}, V::Proprias, "PREÇOS"),
-                              P("fItensPR", {"NUM_PRODUTO"}, V::Proprias, "ITENS  DO  KIT"),
-                              P("fEstoqueEXTERNO", {"NUM_PRODUTO"}, V::Proprias, "ESTOQUE  EXTERNO"),
-                              P("fFotoPR", {"NUM_PRODUTO"}, V::Proprias, "FOTOS"),
-                              P("fEstoque", {"GRUPO", "CODIGO"}, V::Proprias, "ESTOQUE"),
-                              P("fItensPR", {"GRUPO", "CODIGO"}, V::Referencias, "KITS"),
-                              P("fIOrca", {"GRUPO", "CODIGO"}, V::Referencias, "ITENS  DE  ORÇAMENTOS"),
-                              P("fIPedi", {"GRUPO", "CODIGO"}, V::Referencias, "ITENS  DE  PEDIDOS"),
-                              P("fFornePRorca", {"GRUPO", "CODIGO"}, V::Referencias, "FORNECEDORES  DE  ORÇAMENTOS"),
-                              P("fFornePRped", {"GRUPO", "CODIGO"}, V::Referencias, "FORNECEDORES  DE  PEDIDOS"),
-                              P("fFornePRutil", {"GRUPO", "CODIGO"}, V::Referencias, "FORNECEDORES  DE  PEDIDOS"),
-                              P("fEntraPR", {"GRUPO", "CODIGO"}, V::Historico, "ENTRADAS"),
-                              P("fSaidaPR", {"GRUPO", "CODIGO"}, V::Historico, "SAÍDAS"),
-                              P("fDevPROD", {"GRUPO", "CODIGO"}, V::Historico, "DEVOLUÇÕES"),
-                          }};
+  {
+    // The product's rows carry its code, and some its number too: both follow it. The
+    // documents name it by group and code, and by number beside them.
+    QList<PendenteTABELA> p{
+        P("fFornePR", {"CODIGO"}, V::Proprias, "FORNECEDORES"),
+        P("fNumSERIE", {"CODIGO"}, V::Proprias, "NÚMEROS  DE  SÉRIE"),
+        P("fPrecoPR", {"CODIGO"}, V::Proprias, "PREÇOS"),
+        P("fFornePR", {"NUM_PRODUTO"}, V::Proprias, "FORNECEDORES"),
+        P("fNumSERIE", {"NUM_PRODUTO"}, V::Proprias, "NÚMEROS  DE  SÉRIE"),
+        P("fPrecoPR", {"NUM_PRODUTO"}, V::Proprias, "PREÇOS"),
+        P("fItensPR", {"NUM_PRODUTO"}, V::Proprias, "ITENS  DO  KIT"),
+        P("fEstoqueEXTERNO", {"NUM_PRODUTO"}, V::Proprias, "ESTOQUE  EXTERNO"),
+        P("fFotoPR", {"NUM_PRODUTO"}, V::Proprias, "FOTOS"),
+        P("fEstoqueEXTERNO", {"CODIGO"}, V::Proprias, "ESTOQUE  EXTERNO"),
+        P("fFotoPR", {"CODIGO"}, V::Proprias, "FOTOS"),
+        P("fEstoque", {"GRUPO", "CODIGO"}, V::Proprias, "ESTOQUE"),
+        P("fItensPR", {"GRUPO", "CODIGO"}, V::Referencias, "KITS"),
+    };
+    p += doPRODUTO({"GRUPO", "CODIGO"}, V::Referencias);
+    p += doPRODUTO({"NUM_PRODUTO"}, V::Referencias, true);
+    p << P("fEntraPR", {"GRUPO", "CODIGO"}, V::Historico, "ENTRADAS")
+      << P("fSaidaPR", {"GRUPO", "CODIGO"}, V::Historico, "SAÍDAS")
+      << P("fDevPROD", {"GRUPO", "CODIGO"}, V::Historico, "DEVOLUÇÕES")
+      << P("fMovProd", {"GRUPO", "CODIGO"}, V::Historico, "MOVIMENTOS");
+    r << DeclaracaoREGISTRO{TipoREGISTRO::Produto, QStringLiteral("PRODUTO"),    QStringLiteral("fProduto"),
+                            L({"CODIGO"}),         L({"CODIGO", "NUM_PRODUTO"}), p};
+  }
   r << DeclaracaoREGISTRO{TipoREGISTRO::Agencia,
                           QStringLiteral("AGENCIA"),
                           QStringLiteral("fAgencia"),
@@ -158,27 +221,20 @@ QList<DeclaracaoREGISTRO> declarar() {
                               P("fAgenciaPEDIDO", {"NUM_AGENCIA"}, V::Referencias, "PEDIDOS"),
                               P("fReceber", {"NUM_AGENCIA"}, V::Referencias, "CONTAS  A  RECEBER"),
                           }};
-  r << DeclaracaoREGISTRO{
-      TipoREGISTRO::Funcionario,
-      QStringLiteral("FUNCIONARIO"),
-      QStringLiteral("fPessoas"),
-      L({"NUM_FUNCIONARIO"}),
-      L({"NUM_FUNCIONARIO"}),
-      {
-          // The person's lines in the lists of sellers, drivers and crews.
-          P("fVended", {"NUM_VENDEDOR"}, {"NUM_FUNCIONARIO"}, V::Proprias, "VENDEDORES"),
-          P("fMotorista", {"NUM_MOTORISTA"}, {"NUM_FUNCIONARIO"}, V::Proprias, "MOTORISTAS"),
-          P("fEquipe", {"NUM_FUNCIONARIO"}, V::Proprias, "MÃO  DE  OBRA"),
-          P("fSenha", {"NUM_FUNCIONARIO"}, V::Referencias, "USUÁRIOS"),
-          P("fOperadorPEDI", {"NUM_FUNCIONARIO"}, V::Referencias, "OPERADORES  DE  PEDIDOS"),
-          P("fEquipeMONTAped", {"NUM_FUNCIONARIO"}, V::Referencias, "MONTAGENS  DE  PEDIDOS"),
-          P("fEquipeDESMONTAped", {"NUM_FUNCIONARIO"}, V::Referencias, "DESMONTAGENS  DE  PEDIDOS"),
-          P("fMotoristaPEDI", {"NUM_MOTORISTA"}, {"NUM_FUNCIONARIO"}, V::Referencias, "MOTORISTAS  DE  PEDIDOS"),
-          P("fOperadorORCA", {"NUM_FUNCIONARIO"}, V::Referencias, "OPERADORES  DE  ORÇAMENTOS"),
-          P("fEquipeMONTAorca", {"NUM_FUNCIONARIO"}, V::Referencias, "MONTAGENS  DE  ORÇAMENTOS"),
-          P("fEquipeDESMONTAorca", {"NUM_FUNCIONARIO"}, V::Referencias, "DESMONTAGENS  DE  ORÇAMENTOS"),
-          P("fMotoristaORCA", {"NUM_MOTORISTA"}, {"NUM_FUNCIONARIO"}, V::Referencias, "MOTORISTAS  DE  ORÇAMENTOS"),
-      }};
+  r << DeclaracaoREGISTRO{TipoREGISTRO::Funcionario,
+                          QStringLiteral("FUNCIONARIO"),
+                          QStringLiteral("fPessoas"),
+                          L({"NUM_FUNCIONARIO"}),
+                          L({"NUM_FUNCIONARIO"}),
+                          {
+                              // The person's lines in the lists of sellers, drivers and crews, which share the
+                              // drivers' and crews' registers with their own entries: the documents name the
+                              // person through its line (see those kinds).
+                              espelho("fVended", "NUM_VENDEDOR", "VENDEDOR", "VENDEDORES"),
+                              espelho("fMotorista", "NUM_MOTORISTA", "NOME_DO_MOTORISTA", "MOTORISTAS"),
+                              espelho("fEquipe", "NUM_FUNCIONARIO", "NOME_DO_FUNCIONARIO", "MÃO  DE  OBRA"),
+                              P("fSenha", {"NUM_FUNCIONARIO"}, V::Referencias, "USUÁRIOS"),
+                          }};
   r << DeclaracaoREGISTRO{TipoREGISTRO::Orcamento,
                           QStringLiteral("ORÇAMENTO"),
                           QStringLiteral("fOrca"),
@@ -186,6 +242,7 @@ QList<DeclaracaoREGISTRO> declarar() {
                           L({"ORCAMENTO"}),
                           {
                               P("fIOrca", {"ORCAMENTO"}, V::Proprias, "ITENS"),
+                              P("fSIOrca", {"ORCAMENTO"}, V::Proprias, "SUBITENS"),
                               prefixados(P("fOrcaREC", {"ORCAMENTO"}, V::Proprias, "PARCELAS"), {"PARCELA"}),
                               P("fFornePRorca", {"ORCAMENTO"}, V::Proprias, "FORNECEDORES"),
                               P("fEndORCA", {"ORCAMENTO"}, V::Proprias, "ENDEREÇOS"),
@@ -194,9 +251,18 @@ QList<DeclaracaoREGISTRO> declarar() {
                               P("fEquipeMONTAorca", {"ORCAMENTO"}, V::Proprias, "MONTAGEM"),
                               P("fEquipeDESMONTAorca", {"ORCAMENTO"}, V::Proprias, "DESMONTAGEM"),
                               P("fOpeORCA", {"ORCAMENTO"}, V::Proprias, "OPERADORES"),
-                              // What became of the quote: the order made from it names it.
+                              // What became of the quote: the order made from it names it in the
+                              // rows its approval copied and what they generated.
                               P("fPedi", {"ORCAMENTO"}, V::Historico, "PEDIDOS"),
                               P("fIPedi", {"ORCAMENTO"}, V::Historico, "ITENS  DE  PEDIDOS"),
+                              P("fSIPedi", {"ORCAMENTO"}, V::Historico, "SUBITENS  DE  PEDIDOS"),
+                              P("fPediREC", {"ORCAMENTO"}, V::Historico, "PARCELAS  DE  PEDIDOS"),
+                              P("fFornePRped", {"ORCAMENTO"}, V::Historico, "FORNECEDORES  DE  PEDIDOS"),
+                              P("fFornePRutil", {"ORCAMENTO"}, V::Historico, "FORNECEDORES  DE  PEDIDOS"),
+                              P("fReceber", {"ORCAMENTO"}, V::Historico, "CONTAS  A  RECEBER"),
+                              P("fSubRECEBER", {"ORCAMENTO"}, V::Historico, "RECEBIMENTOS"),
+                              P("fPagar", {"ORCAMENTO"}, V::Historico, "CONTAS  A  PAGAR"),
+                              P("fSubPAGAR", {"ORCAMENTO"}, V::Historico, "PAGAMENTOS"),
                           }};
   r << DeclaracaoREGISTRO{
       TipoREGISTRO::Pedido,
@@ -206,6 +272,8 @@ QList<DeclaracaoREGISTRO> declarar() {
       L({"PEDIDO"}),
       {
           P("fIPedi", {"PEDIDO"}, V::Proprias, "ITENS"),
+          P("fSIPedi", {"PEDIDO"}, V::Proprias, "SUBITENS"),
+          P("fPediREC", {"PEDIDO"}, V::Proprias, "PARCELAS"),
           P("fOperadorPEDI", {"PEDIDO"}, V::Proprias, "OPERADORES"),
           P("fMotoristaPEDI", {"PEDIDO"}, V::Proprias, "MOTORISTAS"),
           P("fEquipeMONTAped", {"PEDIDO"}, V::Proprias, "MONTAGEM"),
@@ -234,8 +302,14 @@ QList<DeclaracaoREGISTRO> declarar() {
           P("fCerimonia1", {"PEDIDO"}, V::Proprias, "PROGRAMA  MUSICAL"),
           P("fCerimonia2", {"PEDIDO"}, V::Proprias, "PROGRAMA  MUSICAL"),
           P("fEstiloMUSICAL", {"PEDIDO"}, V::Proprias, "PROGRAMA  MUSICAL"),
-          // The quote the order was made from says which order it became.
+          // The quote the order was made from says which order it became, and the rows
+          // of a quote copied from the order which order they came from.
           P("fOrca", {"PEDIDO"}, V::Historico, "ORÇAMENTOS"),
+          P("fIOrca", {"PEDIDO"}, V::Historico, "ITENS  DE  ORÇAMENTOS"),
+          P("fSIOrca", {"PEDIDO"}, V::Historico, "SUBITENS  DE  ORÇAMENTOS"),
+          P("fOrcaREC", {"PEDIDO"}, V::Historico, "PARCELAS  DE  ORÇAMENTOS"),
+          P("fOpeORCA", {"PEDIDO"}, V::Historico, "OPERADORES  DE  ORÇAMENTOS"),
+          P("fFornePRorca", {"PEDIDO"}, V::Historico, "FORNECEDORES  DE  ORÇAMENTOS"),
       }};
   r << DeclaracaoREGISTRO{TipoREGISTRO::Pagar,
                           QStringLiteral("CONTA  A  PAGAR"),
@@ -266,6 +340,96 @@ QList<DeclaracaoREGISTRO> declarar() {
                               P("fCerimonia2", {"PEDIDO"}, V::Proprias, "CERIMÔNIA"),
                               P("fEstiloMUSICAL", {"PEDIDO"}, V::Proprias, "ESTILOS  MUSICAIS"),
                           }};
+  {
+    // A group names products (and what names them by group and code) and accounts.
+    QList<PendenteTABELA> p{
+        P("fIGrupo", {"GRUPO"}, V::Proprias, "ÍNDICES  DE  PREÇO"),
+        P("fIGrupo", {"NUM_GRUPO"}, V::Proprias, "ÍNDICES  DE  PREÇO"),
+        P("fProduto", {"GRUPO"}, V::Referencias, "PRODUTOS"),
+        P("fItensPR", {"GRUPO"}, V::Referencias, "KITS"),
+        P("fFornePR", {"GRUPO"}, V::Referencias, "FORNECEDORES  DE  PRODUTOS"),
+        P("fNumSERIE", {"GRUPO"}, V::Referencias, "NÚMEROS  DE  SÉRIE"),
+        P("fPrecoPR", {"GRUPO"}, V::Referencias, "PREÇOS  DE  PRODUTOS"),
+        P("fFotoPR", {"GRUPO"}, V::Referencias, "FOTOS  DE  PRODUTOS"),
+        P("fEstoque", {"GRUPO"}, V::Referencias, "ESTOQUE"),
+        P("fEstoqueEXTERNO", {"GRUPO"}, V::Referencias, "ESTOQUE  EXTERNO"),
+    };
+    p += doPRODUTO({"GRUPO"}, V::Referencias);
+    p.removeIf([](const PendenteTABELA& x) { return x.Tabela == u"fPagar"; });
+    p << P("fPagar", {"GRUPO"}, V::Referencias, "CONTAS  A  PAGAR")
+      << P("fSubPAGAR", {"GRUPO"}, V::Referencias, "PAGAMENTOS")
+      << P("fProgPAG", {"GRUPO"}, V::Referencias, "PROGRAMAÇÕES  A  PAGAR")
+      << P("fReceber", {"GRUPO"}, V::Referencias, "CONTAS  A  RECEBER")
+      << P("fSubRECEBER", {"GRUPO"}, V::Referencias, "RECEBIMENTOS")
+      << P("fProgREC", {"GRUPO"}, V::Referencias, "PROGRAMAÇÕES  A  RECEBER")
+      << P("fEntraPR", {"GRUPO"}, V::Historico, "ENTRADAS") << P("fSaidaPR", {"GRUPO"}, V::Historico, "SAÍDAS")
+      << P("fDevPROD", {"GRUPO"}, V::Historico, "DEVOLUÇÕES") << P("fMovProd", {"GRUPO"}, V::Historico, "MOVIMENTOS");
+    r << DeclaracaoREGISTRO{TipoREGISTRO::Grupo, QStringLiteral("GRUPO"),   QStringLiteral("fGrupo"),
+                            L({"GRUPO"}),        L({"GRUPO", "NUM_GRUPO"}), p};
+  }
+  // The drivers' and crews' lists: the documents name an entry by its number (a person's
+  // line among them, which follows its person).
+  r << DeclaracaoREGISTRO{
+      TipoREGISTRO::Motorista,
+      QStringLiteral("MOTORISTA"),
+      QStringLiteral("fMotorista"),
+      L({"NUM_MOTORISTA"}),
+      L({"NUM_MOTORISTA"}),
+      {
+          desempate(P("fMotoristaPEDI", {"NUM_MOTORISTA"}, V::Referencias, "MOTORISTAS  DE  PEDIDOS"),
+                    "NOME_DO_MOTORISTA"),
+          desempate(P("fMotoristaORCA", {"NUM_MOTORISTA"}, V::Referencias, "MOTORISTAS  DE  ORÇAMENTOS"),
+                    "NOME_DO_MOTORISTA"),
+      }};
+  r << DeclaracaoREGISTRO{
+      TipoREGISTRO::Equipe,
+      QStringLiteral("FUNCIONARIO"),
+      QStringLiteral("fEquipe"),
+      L({"NUM_FUNCIONARIO"}),
+      L({"NUM_FUNCIONARIO"}),
+      {
+          desempate(P("fOperadorPEDI", {"NUM_FUNCIONARIO"}, V::Referencias, "OPERADORES  DE  PEDIDOS"),
+                    "NOME_DO_FUNCIONARIO"),
+          desempate(P("fEquipeMONTAped", {"NUM_FUNCIONARIO"}, V::Referencias, "MONTAGENS  DE  PEDIDOS"),
+                    "NOME_DO_FUNCIONARIO"),
+          desempate(P("fEquipeDESMONTAped", {"NUM_FUNCIONARIO"}, V::Referencias, "DESMONTAGENS  DE  PEDIDOS"),
+                    "NOME_DO_FUNCIONARIO"),
+          desempate(P("fOperadorORCA", {"NUM_FUNCIONARIO"}, V::Referencias, "OPERADORES  DE  ORÇAMENTOS"),
+                    "NOME_DO_FUNCIONARIO"),
+          desempate(P("fEquipeMONTAorca", {"NUM_FUNCIONARIO"}, V::Referencias, "MONTAGENS  DE  ORÇAMENTOS"),
+                    "NOME_DO_FUNCIONARIO"),
+          desempate(P("fEquipeDESMONTAorca", {"NUM_FUNCIONARIO"}, V::Referencias, "DESMONTAGENS  DE  ORÇAMENTOS"),
+                    "NOME_DO_FUNCIONARIO"),
+      }};
+  // A user's rights carry its name.
+  r << DeclaracaoREGISTRO{TipoREGISTRO::Usuario,
+                          QStringLiteral("USUARIO"),
+                          QStringLiteral("fSenha"),
+                          L({"NUM_FUNCIONARIO", "USUARIO"}),
+                          L({"NUM_FUNCIONARIO", "USUARIO"}),
+                          {
+                              P("fISenha", {"USUARIO"}, V::Proprias, "DIREITOS"),
+                          }};
+  // The accounts a schedule generated carry its number, their sub-rows too.
+  r << DeclaracaoREGISTRO{TipoREGISTRO::ProgramacaoPAGAR,
+                          QStringLiteral("PROGRAMAÇÃO"),
+                          QStringLiteral("fProgPAG"),
+                          L({"NUM_PROGRAMACAO"}),
+                          L({"NUM_PROGRAMACAO"}),
+                          {
+                              geradas("fPagar", "NUM_DESPESA", "Pago", "PAGAMENTO", "fSubPAGAR", "CONTAS  A  PAGAR"),
+                              P("fSubPAGAR", {"NUM_PROGRAMACAO"}, V::Historico, "PAGAMENTOS"),
+                          }};
+  r << DeclaracaoREGISTRO{
+      TipoREGISTRO::ProgramacaoRECEBER,
+      QStringLiteral("PROGRAMAÇÃO"),
+      QStringLiteral("fProgREC"),
+      L({"NUM_PROGRAMACAO"}),
+      L({"NUM_PROGRAMACAO"}),
+      {
+          geradas("fReceber", "NUM_RECEITA", "Recebido", "RECEBIMENTO", "fSubRECEBER", "CONTAS  A  RECEBER"),
+          P("fSubRECEBER", {"NUM_PROGRAMACAO"}, V::Historico, "RECEBIMENTOS"),
+      }};
   return r;
 }
 
@@ -281,28 +445,49 @@ bool existe(const QString& Tabela) { return rUTILindexTABELA(rUTILtabelaDoSQL(Ta
 
 // The rows of a table whose columns hold those values exactly (an empty value only an
 // empty column); false when the read failed.
-bool linhasCOM(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores, const QString& Universal,
+QString naoLIDA;
+
+bool linhasCOM(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
                QList<LinhaREGISTRO>& Linhas) {
   if (!fV1 || !existe(Tabela) || rUTILtodosVAZIOs(Valores)) return true;
   TQs q;
-  if (!fV1->rQsLOCATE(q, Tabela, Campos, Valores, true)) return !fV1->rFalhouLOCATE();
-  TDataSet* d = q.rDataSET();
-  if (!d) return false;
+  const bool achou = fV1->rQsLOCATE(q, Tabela, Campos, Valores, true);
+  TDataSet* d = achou ? q.rDataSET() : nullptr;
+  if (!achou && !fV1->rFalhouLOCATE()) return true;
+  if (!d) {
+    naoLIDA = rUTILtabelaDoSQL(Tabela);
+    return false;
+  }
   for (q.rFirst(); q.rNotEOF(); q.rNext()) {
     LinhaREGISTRO l;
     for (const TField* f : d->Fields()) l.insert(f->FieldName.toUpper(), q.rAsString(f->FieldName, true));
     bool mesma = true;
     for (qsizetype i = 0; i < Campos.size() && mesma; ++i)
       mesma = rMesmoVALORchave(campoDA(l, Campos[i]), Valores.value(i));
-    if (mesma && !Universal.isNull()) mesma = l.value(kUNIVERSAL).trimmed() == Universal.trimmed();
     if (mesma) Linhas << l;
   }
   return true;
 }
 
-QString universalDO(const PendenteTABELA& p, const QString& Universal) {
-  // A null text: no condition on the universal key.
-  return p.MesmoUNIVERSAL ? Universal.trimmed() : QString();
+// Whether the row's columns hold those fields of the record.
+bool comOSvalores(const LinhaREGISTRO& Linha, const ArrayString& Campos, const LinhaREGISTRO& Registro,
+                  const ArrayString& DoREGISTRO) {
+  for (qsizetype i = 0; i < Campos.size(); ++i)
+    if (!rMesmoVALORchave(campoDA(Linha, Campos[i]), campoDA(Registro, DoREGISTRO.value(i)))) return false;
+  return true;
+}
+
+// Whether another stored record of the kind has the record's key.
+bool chaveREPARTIDA(const DeclaracaoREGISTRO& d, const LinhaREGISTRO& Registro, const QString& Universal,
+                    bool& Repartida) {
+  Repartida = false;
+  ArrayString valores;
+  for (const QString& c : d.Chave) valores << campoDA(Registro, c).trimmed();
+  QList<LinhaREGISTRO> outros;
+  if (!linhasCOM(d.Tabela, d.Chave, valores, outros)) return false;
+  for (const LinhaREGISTRO& l : std::as_const(outros))
+    if (l.value(kUNIVERSAL).trimmed() != Universal.trimmed()) Repartida = true;
+  return true;
 }
 
 // Whether the record's values the table's rows carry differ between the two rows.
@@ -311,6 +496,133 @@ bool mudou(const PendenteTABELA& p, const LinhaREGISTRO& Antes, const LinhaREGIS
   for (qsizetype i = 0; i < a.size(); ++i)
     if (!rMesmoVALORchave(a[i], d.value(i))) return true;
   return false;
+}
+
+bool mesmaTABELA(const QString& A, const QString& B) {
+  return rUTILtabelaDoSQL(A).trimmed().compare(rUTILtabelaDoSQL(B).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The kind a hanging row of the record's own is a record of (an order's payable, a
+// person's line in the drivers' list), whose own hanging rows it takes along.
+const DeclaracaoREGISTRO* kindDAlinha(const DeclaracaoREGISTRO& d, const PendenteTABELA& p, int Nivel) {
+  if (p.Vinculo != VinculoPENDENTE::Proprias || Nivel > 2) return nullptr;
+  const DeclaracaoREGISTRO* k = rDeclaracaoDAtabela(p.Tabela);
+  return k && k != &d ? k : nullptr;
+}
+
+// A row the record's delete takes: a settled row of a table whose settled rows stay is
+// history and is left.
+bool levada(const PendenteTABELA& p, const LinhaREGISTRO& Linha) {
+  return !(p.QuitadasFICAM && rLinhaQUITADA(p, Linha));
+}
+
+bool impede(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
+            QStringList& Motivos, int Nivel) {
+  QSet<QString> contadas;
+  for (const PendenteTABELA& p : Declaracao.Pendentes) {
+    if (p.Vinculo == VinculoPENDENTE::Historico) continue;
+    QList<LinhaPENDENTE> linhas;
+    if (!rLinhasPENDENTEs(Declaracao, p, Registro, Universal, linhas)) return false;
+    if (p.Vinculo == VinculoPENDENTE::Referencias) {
+      // A table named by several columns of the record counts once.
+      const QString t = p.Tabela.toUpper() + u'#' + p.Nome;
+      if (!linhas.isEmpty() && !contadas.contains(t)) {
+        contadas.insert(t);
+        Motivos << p.Nome + QStringLiteral(":  ") + QString::number(linhas.size());
+      }
+      continue;
+    }
+    QStringList daTABELA;
+    const DeclaracaoREGISTRO* kind = kindDAlinha(Declaracao, p, Nivel);
+    for (const LinhaPENDENTE& l : std::as_const(linhas)) {
+      if (!levada(p, l.Linha)) continue;
+      bool falhou = false;
+      const QString t = rTrabalhoDAlinha(p, l.Linha, &falhou);
+      if (falhou) return false;
+      if (kind && !impede(*kind, l.Linha, l.Linha.value(kUNIVERSAL), Motivos, Nivel + 1)) return false;
+      if (t.isEmpty()) continue;
+      const QString parcela = campoDA(l.Linha, QStringLiteral("PARCELA")).trimmed();
+      const QString vencimento = campoDA(l.Linha, QStringLiteral("VENCIMENTO")).trimmed();
+      const QString qual = !parcela.isEmpty() ? parcela : p.QuitadasFICAM ? vencimento : QString();
+      daTABELA << (qual.isEmpty() || p.Sempre ? t : qual + QStringLiteral("  ") + t);
+    }
+    if (daTABELA.isEmpty()) continue;
+    if (p.Sempre)
+      Motivos << p.Nome + QStringLiteral(":  ") + QString::number(daTABELA.size());
+    else
+      Motivos << p.Nome + QStringLiteral(":  ") + daTABELA.join(QStringLiteral(" ;  "));
+  }
+  return true;
+}
+
+bool apagar(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
+            const ArrayString& Exceto, int Nivel) {
+  for (const PendenteTABELA& p : Declaracao.Pendentes) {
+    if (p.Vinculo != VinculoPENDENTE::Proprias || !existe(p.Tabela)) continue;
+    if (std::any_of(Exceto.cbegin(), Exceto.cend(), [&p](const QString& t) { return mesmaTABELA(t, p.Tabela); }))
+      continue;
+    QList<LinhaPENDENTE> linhas;
+    if (!rLinhasPENDENTEs(Declaracao, p, Registro, Universal, linhas)) return false;
+    const DeclaracaoREGISTRO* kind = kindDAlinha(Declaracao, p, Nivel);
+    for (const LinhaPENDENTE& l : std::as_const(linhas)) {
+      if (!levada(p, l.Linha)) continue;
+      if (kind && !apagar(*kind, l.Linha, l.Linha.value(kUNIVERSAL), {}, Nivel + 1)) return false;
+      const QString n = l.Linha.value(kNUMERO).trimmed();
+      const bool ok = n.isEmpty() ? fV2->rDelete(p.Tabela, p.Tabela, p.Campos, rValoresDOregistro(p, Registro))
+                                  : fV2->rDelete(p.Tabela, p.Tabela, ArrayString{kNUMERO}, ArrayString{n});
+      if (!ok) return false;
+    }
+  }
+  return true;
+}
+
+bool mover(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
+           const QString& Universal, int Nivel) {
+  const QString chaveANTES = campoDA(Antes, Declaracao.Chave.value(0)).trimmed();
+  const QString chaveDEPOIS = campoDA(Depois, Declaracao.Chave.value(0)).trimmed();
+  for (const PendenteTABELA& p : Declaracao.Pendentes) {
+    if (!existe(p.Tabela) || !mudou(p, Antes, Depois)) continue;
+    QList<LinhaPENDENTE> linhas;
+    if (!rLinhasPENDENTEs(Declaracao, p, Antes, Universal, linhas)) return false;
+    const ArrayString novos = rValoresDOregistro(p, Depois);
+    const DeclaracaoREGISTRO* kind = kindDAlinha(Declaracao, p, Nivel);
+    for (const LinhaPENDENTE& l : std::as_const(linhas)) {
+      ArrayString campos = p.Campos, valores = novos;
+      // A text that begins with the record's number ("521-1", an instalment) follows it.
+      if (Declaracao.Chave.size() == 1 && rUTILnotEMPTY(chaveANTES) && rUTILnotEMPTY(chaveDEPOIS))
+        for (const QString& c : p.Prefixados) {
+          const QString v = campoDA(l.Linha, c).trimmed();
+          const qsizetype traco = v.indexOf(u'-');
+          if (traco > 0 && rMesmoVALORchave(v.left(traco), chaveANTES)) {
+            campos << c;
+            valores << chaveDEPOIS + v.mid(traco);
+          }
+        }
+      const QString n = l.Linha.value(kNUMERO).trimmed();
+      const bool ok = n.isEmpty()
+                          ? fV2->rUpdate(p.Campos, rValoresDOregistro(p, Antes), p.Tabela, p.Tabela, campos, valores)
+                          : fV2->rUpdate(ArrayString{kNUMERO}, ArrayString{n}, p.Tabela, p.Tabela, campos, valores);
+      if (!ok) return false;
+      if (!kind) continue;
+      // What hangs on the row follows it.
+      LinhaREGISTRO depois = l.Linha;
+      for (qsizetype i = 0; i < campos.size(); ++i) depois.insert(campos[i].toUpper(), valores.value(i));
+      if (!mover(*kind, l.Linha, depois, l.Linha.value(kUNIVERSAL), Nivel + 1)) return false;
+    }
+  }
+  return true;
+}
+
+void tabelasDA(const DeclaracaoREGISTRO& d, ArrayString& r, int Nivel) {
+  const auto por = [&r](const QString& t) {
+    if (existe(t) && !r.contains(t, Qt::CaseInsensitive)) r << t;
+  };
+  por(d.Tabela);
+  for (const PendenteTABELA& p : d.Pendentes) por(p.Tabela);
+  for (const PendenteTABELA& p : d.Pendentes)
+    for (const SubLINHAsPENDENTEs& s : p.Sub) por(s.Tabela);
+  for (const PendenteTABELA& p : d.Pendentes)
+    if (const DeclaracaoREGISTRO* k = kindDAlinha(d, p, Nivel)) tabelasDA(*k, r, Nivel + 1);
 }
 
 // A value of a column as the database keeps it: a number at the column's decimals (none
@@ -351,8 +663,7 @@ const DeclaracaoREGISTRO* rDeclaracaoDAtabela(const QString& Tabela) {
 
 const PendenteTABELA* rPendenteDE(TipoREGISTRO Tipo, const QString& Tabela, VinculoPENDENTE Vinculo) {
   for (const PendenteTABELA& p : rDeclaracaoREGISTRO(Tipo).Pendentes)
-    if (p.Vinculo == Vinculo && p.Tabela.compare(rUTILtabelaDoSQL(Tabela).trimmed(), Qt::CaseInsensitive) == 0)
-      return &p;
+    if (p.Vinculo == Vinculo && mesmaTABELA(p.Tabela, Tabela)) return &p;
   return nullptr;
 }
 
@@ -367,6 +678,14 @@ bool rMesmoVALORchave(const QString& A, const QString& B) {
   if (va || vb) return va && vb;
   if (rUTILigual(A, B)) return true;
   return numero(A) && numero(B) && rUTILstrToFLOAT(A) == rUTILstrToFLOAT(B);
+}
+
+bool rLinhaQUITADA(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha) {
+  for (const QString& c : Pendente.Marcas)
+    if (campoDA(Linha, c).trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0) return true;
+  for (const QString& c : Pendente.Datas)
+    if (rUTILnotEMPTY(campoDA(Linha, c))) return true;
+  return false;
 }
 
 NotasGRAVADAS rNotasGERADAS(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha) {
@@ -437,7 +756,7 @@ QString rTrabalhoDAlinha(const PendenteTABELA& Pendente, const LinhaREGISTRO& Li
     for (const QString& c : s.DaLINHA) valores << campoDA(Linha, c).trimmed();
     if (std::any_of(valores.cbegin(), valores.cend(), [](const QString& v) { return rUTILisEMPTY(v); })) continue;
     QList<LinhaREGISTRO> sub;
-    if (!linhasCOM(s.Tabela, s.Campos, valores, QString(), sub)) {
+    if (!linhasCOM(s.Tabela, s.Campos, valores, sub)) {
       if (Falhou) *Falhou = true;
       r << QStringLiteral("NÃO  LIDA");
       continue;
@@ -450,70 +769,58 @@ QString rTrabalhoDAlinha(const PendenteTABELA& Pendente, const LinhaREGISTRO& Li
   return r.join(QStringLiteral(",  "));
 }
 
-bool rLinhasPENDENTEs(const PendenteTABELA& Pendente, const LinhaREGISTRO& Registro, const QString& Universal,
-                      QList<LinhaPENDENTE>& Linhas) {
+bool rLinhasPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const PendenteTABELA& Pendente,
+                      const LinhaREGISTRO& Registro, const QString& Universal, QList<LinhaPENDENTE>& Linhas) {
   QList<LinhaREGISTRO> l;
-  if (!linhasCOM(Pendente.Tabela, Pendente.Campos, rValoresDOregistro(Pendente, Registro),
-                 universalDO(Pendente, Universal), l))
+  if (!linhasCOM(Pendente.Tabela, Pendente.Campos, rValoresDOregistro(Pendente, Registro), l)) return false;
+  bool repartida = false;
+  if (!Pendente.DesempateCAMPOs.isEmpty() && !l.isEmpty() &&
+      !chaveREPARTIDA(Declaracao, Registro, Universal, repartida))
     return false;
-  for (const LinhaREGISTRO& x : std::as_const(l)) Linhas << LinhaPENDENTE{&Pendente, x, {}};
+  for (const LinhaREGISTRO& x : std::as_const(l)) {
+    if (Pendente.MesmoUNIVERSAL && x.value(kUNIVERSAL).trimmed() != Universal.trimmed() &&
+        (Pendente.LegadoCAMPOs.isEmpty() ||
+         !comOSvalores(x, Pendente.LegadoCAMPOs, Registro, Pendente.LegadoDoREGISTRO)))
+      continue;
+    if (repartida && !comOSvalores(x, Pendente.DesempateCAMPOs, Registro, Pendente.DesempateDoREGISTRO)) continue;
+    Linhas << LinhaPENDENTE{&Pendente, x};
+  }
   return true;
+}
+
+QString rNumeroDOregistro(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro) {
+  QStringList r;
+  for (const QString& c : Declaracao.Chave) r << campoDA(Registro, c).trimmed();
+  return r.join(QStringLiteral(" / "));
+}
+
+QString rTextoEXCLUSAOrecusada(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro,
+                               const QStringList& Motivos) {
+  const QString crlf = QStringLiteral("\r\n");
+  return QStringLiteral("O  ") + Declaracao.Nome + QStringLiteral("  ") + rNumeroDOregistro(Declaracao, Registro) +
+         QStringLiteral("  NÃO  PODE  SER  EXCLUÍDO:") + crlf + crlf + Motivos.join(crlf) + crlf + crlf +
+         QStringLiteral("NADA  FOI  EXCLUÍDO");
 }
 
 bool rImpedeEXCLUSAO(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
                      QStringList& Motivos) {
-  for (const PendenteTABELA& p : Declaracao.Pendentes) {
-    if (p.Vinculo == VinculoPENDENTE::Historico) continue;
-    QList<LinhaPENDENTE> linhas;
-    if (!rLinhasPENDENTEs(p, Registro, Universal, linhas)) return false;
-    if (p.Vinculo == VinculoPENDENTE::Referencias) {
-      if (!linhas.isEmpty()) Motivos << p.Nome + QStringLiteral(":  ") + QString::number(linhas.size());
-      continue;
-    }
-    QStringList daTABELA;
-    for (const LinhaPENDENTE& l : std::as_const(linhas)) {
-      bool falhou = false;
-      const QString t = rTrabalhoDAlinha(p, l.Linha, &falhou);
-      if (falhou) return false;
-      if (t.isEmpty()) continue;
-      const QString parcela = campoDA(l.Linha, QStringLiteral("PARCELA")).trimmed();
-      daTABELA << (parcela.isEmpty() || p.Sempre ? t : parcela + QStringLiteral("  ") + t);
-    }
-    if (daTABELA.isEmpty()) continue;
-    if (p.Sempre)
-      Motivos << p.Nome + QStringLiteral(":  ") + QString::number(daTABELA.size());
-    else
-      Motivos << p.Nome + QStringLiteral(":  ") + daTABELA.join(QStringLiteral(" ;  "));
-  }
-  return true;
+  naoLIDA.clear();
+  return impede(Declaracao, Registro, Universal, Motivos, 0);
 }
 
 bool rApagarPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
                       const ArrayString& Exceto) {
-  if (!fV2) return false;
-  for (const PendenteTABELA& p : Declaracao.Pendentes) {
-    if (p.Vinculo != VinculoPENDENTE::Proprias || !existe(p.Tabela)) continue;
-    if (std::any_of(Exceto.cbegin(), Exceto.cend(),
-                    [&p](const QString& t) { return rUTILtabelaDoSQL(t).compare(p.Tabela, Qt::CaseInsensitive) == 0; }))
-      continue;
-    QList<LinhaPENDENTE> linhas;
-    if (!rLinhasPENDENTEs(p, Registro, Universal, linhas)) return false;
-    for (const LinhaPENDENTE& l : std::as_const(linhas)) {
-      const QString n = l.Linha.value(kNUMERO).trimmed();
-      const bool ok = n.isEmpty() ? fV2->rDelete(p.Tabela, p.Tabela, p.Campos, rValoresDOregistro(p, Registro))
-                                  : fV2->rDelete(p.Tabela, p.Tabela, ArrayString{kNUMERO}, ArrayString{n});
-      if (!ok) return false;
-    }
-  }
-  return true;
+  naoLIDA.clear();
+  return fV2 && apagar(Declaracao, Registro, Universal, Exceto, 0);
 }
 
 bool rPendentesNOnovo(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
                       const QString& Universal, QStringList& Tabelas) {
+  naoLIDA.clear();
   for (const PendenteTABELA& p : Declaracao.Pendentes) {
     if (p.Vinculo != VinculoPENDENTE::Proprias || !mudou(p, Antes, Depois)) continue;
     QList<LinhaPENDENTE> linhas;
-    if (!rLinhasPENDENTEs(p, Depois, Universal, linhas)) return false;
+    if (!rLinhasPENDENTEs(Declaracao, p, Depois, Universal, linhas)) return false;
     if (!linhas.isEmpty() && !Tabelas.contains(p.Nome)) Tabelas << p.Nome;
   }
   return true;
@@ -521,44 +828,65 @@ bool rPendentesNOnovo(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO&
 
 bool rMoverPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
                      const QString& Universal) {
-  if (!fV2) return false;
-  const QString chaveANTES = campoDA(Antes, Declaracao.Chave.value(0)).trimmed();
-  const QString chaveDEPOIS = campoDA(Depois, Declaracao.Chave.value(0)).trimmed();
+  naoLIDA.clear();
+  return fV2 && mover(Declaracao, Antes, Depois, Universal, 0);
+}
+
+bool rCopiarPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Origem, const QString& UniversalORIGEM,
+                      const LinhaREGISTRO& Copia, const QString& UniversalCOPIA, const ArrayString& Exceto) {
+  if (!fV1 || !fV2) return false;
+  const QString chaveORIGEM = campoDA(Origem, Declaracao.Chave.value(0)).trimmed();
+  const QString chaveCOPIA = campoDA(Copia, Declaracao.Chave.value(0)).trimmed();
+  QSet<QString> copiadas;
   for (const PendenteTABELA& p : Declaracao.Pendentes) {
-    if (!existe(p.Tabela) || !mudou(p, Antes, Depois)) continue;
+    if (p.Vinculo != VinculoPENDENTE::Proprias || !existe(p.Tabela)) continue;
+    if (std::any_of(Exceto.cbegin(), Exceto.cend(), [&p](const QString& t) { return mesmaTABELA(t, p.Tabela); }))
+      continue;
     QList<LinhaPENDENTE> linhas;
-    if (!rLinhasPENDENTEs(p, Antes, Universal, linhas)) return false;
-    const ArrayString novos = rValoresDOregistro(p, Depois);
+    if (!rLinhasPENDENTEs(Declaracao, p, Origem, UniversalORIGEM, linhas)) return false;
+    QHash<QString, LinhaREGISTRO> porNUMERO;
     for (const LinhaPENDENTE& l : std::as_const(linhas)) {
-      ArrayString campos = p.Campos, valores = novos;
-      // A text that begins with the record's number ("521-1", an instalment) follows it.
-      if (Declaracao.Chave.size() == 1 && rUTILnotEMPTY(chaveANTES) && rUTILnotEMPTY(chaveDEPOIS))
-        for (const QString& c : p.Prefixados) {
-          const QString v = campoDA(l.Linha, c).trimmed();
-          const qsizetype traco = v.indexOf(u'-');
-          if (traco > 0 && rMesmoVALORchave(v.left(traco), chaveANTES)) {
-            campos << c;
-            valores << chaveDEPOIS + v.mid(traco);
-          }
-        }
+      // A row named by two of the record's columns is copied once.
       const QString n = l.Linha.value(kNUMERO).trimmed();
-      const bool ok = n.isEmpty()
-                          ? fV2->rUpdate(p.Campos, rValoresDOregistro(p, Antes), p.Tabela, p.Tabela, campos, valores)
-                          : fV2->rUpdate(ArrayString{kNUMERO}, ArrayString{n}, p.Tabela, p.Tabela, campos, valores);
-      if (!ok) return false;
+      if (n.isEmpty() || copiadas.contains(p.Tabela.toUpper() + u'#' + n)) continue;
+      copiadas.insert(p.Tabela.toUpper() + u'#' + n);
+      porNUMERO.insert(n, l.Linha);
+    }
+    if (porNUMERO.isEmpty()) continue;
+    // Each row copied as stored, under the copy's key and universal key.
+    TQs q;
+    if (!fV1->rQsLOCATE(q, p.Tabela, p.Campos, rValoresDOregistro(p, Origem), true)) return !fV1->rFalhouLOCATE();
+    TDataSet* d = q.rDataSET();
+    if (!d) return false;
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      const auto l = porNUMERO.constFind(q.rAsString(kNUMERO, true).trimmed());
+      if (l == porNUMERO.cend()) continue;
+      ArrayString campos = p.Campos + ArrayString{kUNIVERSAL}, valores = rValoresDOregistro(p, Copia);
+      valores << UniversalCOPIA;
+      for (const QString& c : p.Prefixados) {
+        const QString v = campoDA(*l, c).trimmed();
+        const qsizetype traco = v.indexOf(u'-');
+        if (traco <= 0 || !rMesmoVALORchave(v.left(traco), chaveORIGEM)) continue;
+        campos << c;
+        valores << chaveCOPIA + v.mid(traco);
+      }
+      fV2->GravacaoOK = true;
+      if (!fV2->rCopyREG(d, p.Tabela, true, campos, valores) || !fV2->GravacaoOK) return false;
     }
   }
   return true;
 }
 
+QString rTextoDEPENDENTEsNAOlidos(const QString& Fim) {
+  return QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  QUE  DEPENDE  DO  REGISTRO ..  ") +
+         (naoLIDA.isEmpty() ? QString()
+                            : QStringLiteral("OS  REGISTROS  DE  ") + naoLIDA.toUpper() +
+                                  QStringLiteral("  NÃO  PUDERAM  SER  LIDOS ..  ")) +
+         Fim + QStringLiteral("  ..  ") + rMotivoDAultimaFALHA().trimmed().left(300);
+}
+
 ArrayString rTabelasDAdeclaracao(const DeclaracaoREGISTRO& Declaracao) {
   ArrayString r;
-  const auto por = [&r](const QString& t) {
-    if (existe(t) && !r.contains(t, Qt::CaseInsensitive)) r << t;
-  };
-  por(Declaracao.Tabela);
-  for (const PendenteTABELA& p : Declaracao.Pendentes) por(p.Tabela);
-  for (const PendenteTABELA& p : Declaracao.Pendentes)
-    for (const SubLINHAsPENDENTEs& s : p.Sub) por(s.Tabela);
+  tabelasDA(Declaracao, r, 0);
   return r;
 }

@@ -29,6 +29,13 @@
 //            of them (NotasGERADAS empty), any value typed is the user's;
 //   Sub      rows of another table that hang on the row (sub-payments, sub-receipts);
 //   Sempre   every row (money received or paid, recorded row by row).
+// Rows settled (a paid or received mark, a date of payment) of a table marked
+// QuitadasFICAM are history of their own: they stay when the record goes or its rows are
+// generated again, and keep no delete from happening (a schedule's paid months).
+//
+// A hanging row of the record's own (Proprias) that is itself a kind's record (an order's
+// payables, a person's line in the drivers' list) takes what hangs on it along: its own
+// hanging rows follow a renumbering, keep a delete from happening and go with it.
 // A generation writes columns of its own into the rows it makes (an order's costs carry
 // their names in OBSERVACAO, an operator's fee his name in RAZ_SOCIAL): such a column is
 // the user's only where it differs from what the generation recorded it wrote, and a
@@ -51,6 +58,12 @@ enum class TipoREGISTRO {
   Pagar,
   Receber,
   Musicas,
+  Grupo,
+  Motorista,
+  Equipe,
+  Usuario,
+  ProgramacaoPAGAR,
+  ProgramacaoRECEBER,
 };
 
 enum class VinculoPENDENTE { Proprias, Referencias, Historico };
@@ -70,6 +83,13 @@ struct PendenteTABELA {
   // The rows also carry the record's universal key (the sub-receipts of a receivable,
   // whose other columns several accounts share): only those are the record's.
   bool MesmoUNIVERSAL = false;
+  // ... or, written before they carried it, hold these fields of the record in these
+  // columns (a person's line in the drivers' list, by the person's name).
+  ArrayString LegadoCAMPOs, LegadoDoREGISTRO;
+  // When another stored record shares the record's key (a driver registered on its own
+  // and a person's line in the drivers' list under one number), only the rows whose these
+  // columns hold these fields of the record are its.
+  ArrayString DesempateCAMPOs, DesempateDoREGISTRO;
   // Columns whose text begins with the record's number, "-" and more (an instalment,
   // "521-1"): a renumbering rewrites that beginning.
   ArrayString Prefixados;
@@ -81,6 +101,7 @@ struct PendenteTABELA {
   QString NotasGERADAS;
   QList<SubLINHAsPENDENTEs> Sub;
   bool Sempre = false;
+  bool QuitadasFICAM = false;
 };
 
 struct DeclaracaoREGISTRO {
@@ -136,22 +157,29 @@ QString rNomesDAsNOTAS(const PendenteTABELA& Pendente, const ArrayString& Campos
 // Falhou and counts as work.
 QString rTrabalhoDAlinha(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha, bool* Falhou = nullptr);
 
+// Whether a hanging row is settled (a paid or received mark, a date of payment).
+bool rLinhaQUITADA(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha);
+
 // A hanging row read.
 struct LinhaPENDENTE {
   const PendenteTABELA* Pendente = nullptr;
   LinhaREGISTRO Linha;
-  QString Trabalho;  // rTrabalhoDAlinha
 };
-// The rows of the table that hang on the record whose row (or screen) holds Registro
-// (Universal: its universal key, for MesmoUNIVERSAL); false when a read failed.
-bool rLinhasPENDENTEs(const PendenteTABELA& Pendente, const LinhaREGISTRO& Registro, const QString& Universal,
-                      QList<LinhaPENDENTE>& Linhas);
+// The rows of the table that hang on the record of that kind whose row (or screen) holds
+// Registro (Universal: its universal key, for MesmoUNIVERSAL); false when a read failed.
+bool rLinhasPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const PendenteTABELA& Pendente,
+                      const LinhaREGISTRO& Registro, const QString& Universal, QList<LinhaPENDENTE>& Linhas);
 
 // What keeps a record from being deleted, one line per table for the user ("PARCELAS  A
 // RECEBER:  521-1  RECEBIDA"); empty when nothing does. False when a read failed (the
 // user is told by the data layer).
 bool rImpedeEXCLUSAO(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
                      QStringList& Motivos);
+// The record's number as the user knows it ("521", "6 / ANA").
+QString rNumeroDOregistro(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro);
+// What the user reads when the record's delete is refused for those reasons.
+QString rTextoEXCLUSAOrecusada(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro,
+                               const QStringList& Motivos);
 // Takes the record's own hanging rows (Proprias) of every table but those in Exceto
 // (the form's own tables, which its delete takes itself); inside the caller's write scope.
 bool rApagarPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
@@ -165,5 +193,14 @@ bool rPendentesNOnovo(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO&
 // kept; inside the caller's write scope. False when a read or a write failed.
 bool rMoverPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
                      const QString& Universal);
+// Copies the record's own hanging rows (Proprias) of every table but those in Exceto (the
+// tables the copy's own save writes) from the record in Origem to the one in Copia, under
+// the copy's universal key, values kept; inside the caller's write scope. False when a
+// read or a write failed.
+bool rCopiarPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Origem, const QString& UniversalORIGEM,
+                      const LinhaREGISTRO& Copia, const QString& UniversalCOPIA, const ArrayString& Exceto = {});
+// What the user reads when the hanging rows could not be read (the table, and why), the
+// operation ending with Fim ("NADA  FOI  EXCLUÍDO").
+QString rTextoDEPENDENTEsNAOlidos(const QString& Fim);
 // Every catalogued table of the declaration (the record's own first), for a write scope.
 ArrayString rTabelasDAdeclaracao(const DeclaracaoREGISTRO& Declaracao);

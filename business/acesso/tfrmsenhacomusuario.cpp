@@ -139,9 +139,7 @@ void TfrmSENHAcomUSUARIO::rExitSAVE() {
 }
 
 bool TfrmSENHAcomUSUARIO::rGravarSENHA() {
-  const QString usuario = dUsuario->ME->text().trimmed();
   const QString senha = dSENHA->ME->text();
-  const QString antigo = UsuarioCARREGADO;
   bool ok = false;
   try {
     TransacaoTABELAS t(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});
@@ -173,14 +171,8 @@ bool TfrmSENHAcomUSUARIO::rGravarSENHA() {
       }
       ok = q.rEditPOST(campos, valores);
     }
-    // A renamed user takes its rights along: none stay for a future user of the old name.
-    if (ok && !antigo.isEmpty() && !rUTILigual(antigo, usuario)) {
-      TQs d;
-      d.rVERcreateQUERY();
-      d.rInicializacao(QStringLiteral("fISenha"));
-      if (d.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario =:ParamUSUARIO"), {antigo}, false))
-        for (d.rFirst(); ok && d.rNotEOF(); d.rNext()) ok = d.rEditPOST(QStringLiteral("Usuario"), usuario);
-    }
+    // (A renamed user's rights have followed the name in the save itself, as the users'
+    // declaration says: none stay for a future user of the old name.)
     ok = ok && t.Confirmar();
     if (!ok)
       rMenBIGaviso(t.Erro().isEmpty() ? QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  A  SENHA  DO  USUARIO") : t.Erro());
@@ -219,21 +211,6 @@ bool TfrmSENHAcomUSUARIO::rGravarJUNTOs() {
   // Inside the save's scope: a failure is told by the save, which keeps nothing.
   QString erro;
   return frmSenhaACESSOnew->rGravarDIREITOS(erro);
-}
-
-bool TfrmSENHAcomUSUARIO::rApagarDIREITOS() {
-  // The name the row was stored under, not what the screen may show typed over it.
-  const QString usuario = EpcaBARRA1->rValorAPAGADO(QStringLiteral("USUARIO")).trimmed();
-  if (usuario.isEmpty()) return true;
-  try {
-    TQs q;
-    q.rVERcreateQUERY();
-    q.rInicializacao(QStringLiteral("fISenha"));
-    return q.rDelete(QStringLiteral("Usuario"), usuario);
-  } catch (...) {
-    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Delete From fISenha"));
-  }
-  return false;
 }
 
 void TfrmSENHAcomUSUARIO::sbMENUsClick() {
@@ -275,8 +252,8 @@ void rShowSENHAcomUSUARIO() {
     // with the user's row, in the save's write scope: all of it is kept or none.
     f->EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fISenha;Usuario=Usuario")};
     f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rGravarJUNTOs(); });
-    // A deleted user's rights go in the same delete, from the bar as from the list.
-    f->EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rApagarDIREITOS(); });
+    // (A deleted user's rights go in the same delete, from the bar as from the list, as
+    // the users' declaration says.)
     f->EpcaBARRA1->ExitSAVEm = [f] { f->rExitSAVE(); };
     f->EpcaBARRA1->ExitPESQm = [f] { f->rExitPESQ(); };
     f->EpcaBARRA1->DepoisCLEARm = [f] {

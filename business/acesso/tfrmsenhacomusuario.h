@@ -60,10 +60,6 @@ public:
   // Inside the save's write scope: the password (rGravarSENHA), then the rights while
   // "Aplicar" saves.
   bool rGravarJUNTOs();
-  // Inside the delete's transaction, once the user's row is gone: the rights rows of
-  // the user name as stored, so that none wait for a future user of that name; false
-  // when they could not go (the whole delete is undone).
-  bool rApagarDIREITOS();
 
 private:
   // While "Aplicar" saves: the rights editor's rows go into the save.

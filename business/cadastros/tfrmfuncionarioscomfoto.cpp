@@ -1,5 +1,6 @@
 #include "business/cadastros/tfrmfuncionarioscomfoto.h"
 
+#include "app/dependentes.h"
 #include "business/comum/estado.h"
 #include "business/comum/lognegocios.h"
 #include "business/cadastros/linhasregistro.h"
@@ -48,19 +49,6 @@ ESPELHO espelhoDO(const QString& Tabela) {
   return {Tabela,
           QStringLiteral("NUM_FUNCIONARIO"),
           {QStringLiteral("NOME_DO_FUNCIONARIO"), QStringLiteral("FONE"), QStringLiteral("CELULAR")}};
-}
-
-enum class Busca { Achada, Ausente, Falhou };
-
-// The person's row in the list; a search that fails has said so.
-Busca localizar(TQs& q, const ESPELHO& e, const QString& Numero) {
-  q.rVERcreateQUERY();
-  q.rInicializacao(e.Tabela);
-  if (!q.rExecSQL(QStringLiteral("Select * From ") + e.Tabela + QStringLiteral(" Where ") + e.Chave +
-                      QStringLiteral(" =:PNUMERO"),
-                  {Numero}, true))
-    return Busca::Falhou;
-  return q.rNotEOF() ? Busca::Achada : Busca::Ausente;
 }
 
 }  // namespace
@@ -215,41 +203,41 @@ bool TfrmFUNCIONARIOScomFOTO::rSAVE() {
     valores << dsgSALARIO->SG->rGetCELL(dsgSALARIO->SG->RowINI, QStringLiteral("COMISSAO_VENDEDOR"));
   else
     valores << dFONE->ME->text() << dCELULAR->ME->text();
-  // The person and the list row are kept together or not at all.
-  try {
-    TQs q;
-    const Busca b = localizar(q, e, numero);
-    if (b == Busca::Achada) return q.rEditPOST(e.Campos, valores);
-    if (b == Busca::Ausente && fV2) {
-      fV2->GravacaoOK = true;
-      q.rAppendPOST(ArrayString{e.Chave} + e.Campos, ArrayString{numero} + valores, true);
-      return fV2->GravacaoOK;
+  // The person's row in the list: under its universal key, or (written before it carried
+  // one) under its number and the name it was loaded with. Such a row takes the key when
+  // the person is renumbered or renamed; a save that changes neither leaves its key alone.
+  const QString universal = EpcaBARRA1->slot().IdentificadorUNIVERSAL.trimmed();
+  const PendenteTABELA* espelho = rPendenteDE(TipoREGISTRO::Funcionario, e.Tabela);
+  if (universal.isEmpty() || !espelho || !fV2) return false;
+  QList<LinhaPENDENTE> linhas;
+  const QString nome = NomeCARREGADO.trimmed().isEmpty() ? dNOME->ME->text() : NomeCARREGADO;
+  if (!rLinhasPENDENTEs(rDeclaracaoREGISTRO(TipoREGISTRO::Funcionario), *espelho,
+                        {{QStringLiteral("NUM_FUNCIONARIO"), numero}, {QStringLiteral("NOME"), nome}}, universal,
+                        linhas))
+    return false;
+  fV2->GravacaoOK = true;
+  if (!linhas.isEmpty()) {
+    const LinhaREGISTRO& linha = linhas.first().Linha;
+    ArrayString campos = e.Campos;
+    const bool mudou = !rMesmoVALORchave(numero, NumeroCARREGADO) || !rMesmoVALORchave(dNOME->ME->text(), nome);
+    if (mudou && linha.value(QStringLiteral("IDENTIFICADORUNIVERSAL")).trimmed() != universal) {
+      campos.prepend(QStringLiteral("IdentificadorUNIVERSAL"));
+      valores.prepend(universal);
     }
-  } catch (...) {
-    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update ") + e.Tabela);
+    fV2->rUpdate(ArrayString{QStringLiteral("NUMREGISTRO")}, ArrayString{linha.value(QStringLiteral("NUMREGISTRO"))},
+                 e.Tabela, e.Tabela, campos, valores);
+  } else {
+    fV2->rInsert(e.Tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), e.Chave} + e.Campos,
+                 ArrayString{universal, numero} + valores);
   }
-  return false;
-}
-
-bool TfrmFUNCIONARIOScomFOTO::rDEL() {
-  // The person as stored (number and job title), not as the screen may show it typed
-  // over: the list row was written under the stored job title.
-  const QString numero = EpcaBARRA1->rValorAPAGADO(QStringLiteral("NUM_FUNCIONARIO")).trimmed();
-  if (rUTILisEMPTY(numero)) return true;
-  const ESPELHO e = espelhoDO(rTabelaDOcargo(EpcaBARRA1->rValorAPAGADO(QStringLiteral("CARGO"))));
-  try {
-    TQs q;
-    const Busca b = localizar(q, e, numero);
-    return b == Busca::Ausente || (b == Busca::Achada && q.rDelete());
-  } catch (...) {
-    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Delete From ") + e.Tabela);
-  }
-  return false;
+  return fV2->GravacaoOK;
 }
 
 void TfrmFUNCIONARIOScomFOTO::rPESQ() {
   rLerLINHAregistro(QStringLiteral("fPessoas"), QStringLiteral("NUM_FUNCIONARIO"), dNUM_FUNCIONARIO->ME->text(),
                     {dsgSALARIO->SG, dsgBANCO->SG});
+  NomeCARREGADO = dNOME->ME->text();
+  NumeroCARREGADO = dNUM_FUNCIONARIO->ME->text();
 }
 
 void rShowFUNCIONARIOScomFOTO() {
@@ -263,10 +251,11 @@ void rShowFUNCIONARIOScomFOTO() {
                                                QStringLiteral("fMotorista;NUM_MOTORISTA=NUM_FUNCIONARIO"),
                                                QStringLiteral("fEquipe;NUM_FUNCIONARIO=NUM_FUNCIONARIO")};
     f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rSAVE(); });
-    // The list row goes in the delete's write scope, after the person's row: a delete
-    // refused keeps both, a list row that cannot go keeps the person too.
-    f->EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rDEL(); });
     f->EpcaBARRA1->ExitPESQm = [f] { f->rPESQ(); };
+    f->EpcaBARRA1->DepoisCLEARm = [f] {
+      f->NomeCARREGADO.clear();
+      f->NumeroCARREGADO.clear();
+    };
   }
   rMostrarCADASTRO(frmFUNCIONARIOScomFOTO, frmFUNCIONARIOScomFOTO->dNOME);
 }

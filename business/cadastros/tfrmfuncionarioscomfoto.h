@@ -33,13 +33,16 @@ public:
   static QString rTabelaDOcargo(const QString& Cargo);
 
   // Inside the save's write scope, after the person's row: the two lines into that row,
-  // then the mirror row; false when a write failed (the whole save is undone).
+  // then the mirror row, under the person's universal key (the lists are shared with the
+  // drivers' and crews' registers, whose own entries may hold the same number); false
+  // when a write failed (the whole save is undone). The mirror rows go with the person's
+  // delete and follow its renumbering as the persons' declaration says.
   bool rSAVE();
-  // Inside the delete's write scope, after the person's row: the mirror row of the
-  // stored job title goes; false when it could not (the whole delete is undone).
-  bool rDEL();
-  // After a search: the two lines from the person's row.
+  // After a search: the two lines from the person's row, and the name it was loaded with.
   void rPESQ();
+  // The name and number of the person loaded (a mirror row written before it carried the
+  // person's universal key is the person's by its number and this name).
+  QString NomeCARREGADO, NumeroCARREGADO;
 };
 
 extern QPointer<TfrmFUNCIONARIOScomFOTO>& frmFUNCIONARIOScomFOTO;

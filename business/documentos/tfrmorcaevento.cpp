@@ -331,7 +331,8 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   // Rows copied from an order are the only supplier rows of a quote: the bar writes none,
   // the save of a copy writes the order's.
   EpcaBARRA1->TABELAsSOdeLINHAs = ArrayString{QStringLiteral("fFornePRorca")};
-  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGravarFORNECEDOREsDOpedido(); });
+  EpcaBARRA1->GravarJUNTOm =
+      TIPOfunctionBOOresult(this, [this] { return rCopiarPENDENTEsDAcopia() && rGravarFORNECEDOREsDOpedido(); });
   // The item and payment frames fill their pages.
   for (auto [pagina, frame] :
        {std::pair<QWidget*, QWidget*>{tsITENs, difPRODUTOs}, {tsPAGAMENTOs, dprRECEBER}, {tsPEDIDOs, egPEDIDOs}}) {

@@ -71,6 +71,12 @@ public:
   // its supplier rows into the quote's, inside the save's write scope.
   QString PedidoCOPIADO;
   bool rGravarFORNECEDOREsDOpedido();
+  // The quote a lettered copy is made of ("Salvar como"), by its number and universal
+  // key, while the copy's save runs: every row that hangs on it and that the screen does
+  // not write (its supplier rows, drivers, crews) is copied under the copy's number in the
+  // save's write scope.
+  QString CopiaDE, UniversalCOPIADO;
+  bool rCopiarPENDENTEsDAcopia();
   // Checks rental stock for every filled row; false (and ERRO) when a product is short.
   bool rVerESTOQUE() override;
   // The minimum price holds only while the company asks for the authorisation; a row set

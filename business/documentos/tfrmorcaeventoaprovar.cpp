@@ -1,6 +1,7 @@
 // The quote form's actions on a whole quote: a lettered copy, denial and approval into
 // an order.
 #include "app/autocodigo.h"
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "app/referencias.h"
 #include "business/documentos/regraseventos.h"
@@ -25,6 +26,7 @@
 #include "ui/controles/registrocontroles.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -255,7 +257,9 @@ void TfrmOrcaEVENTO::sbSaveASClick() {
     return;
   }
   // Forget the record on screen: the bar decides by the new number whether it creates
-  // one or changes an existing one.
+  // one or changes an existing one. The rows of the quote the screen does not show go
+  // with the copy.
+  const QString universal = EpcaBARRA1->slot().IdentificadorUNIVERSAL.trimmed();
   const qint32 ra = rUTILindexREGISTROatual(objectName());
   if (ra >= 0) RegistroATUALsys[ra].INFOSetGetField.clear();
   EpcaBARRA1->slot().EPCA.clear();
@@ -265,7 +269,22 @@ void TfrmOrcaEVENTO::sbSaveASClick() {
                      QStringLiteral(" como  orçamento  nº ") + novo))
     return;
   dOrcamento->ME->rSet(novo);
+  const QScopedValueRollback copia(CopiaDE, universal.isEmpty() ? QString() : antigo);
+  const QScopedValueRollback copiado(UniversalCOPIADO, universal);
   EpcaBARRA1->rSalvar(true, true, true);
+}
+
+bool TfrmOrcaEVENTO::rCopiarPENDENTEsDAcopia() {
+  if (CopiaDE.isEmpty()) return true;
+  const QString novo = dOrcamento->ME->rTexto().trimmed();
+  // The tables the copy's own save writes (its grids and the header's rows) are its own;
+  // what the bar writes no row of is copied.
+  ArrayString proprias;
+  for (const QString& t : EpcaBARRA1->slot().TABELAsCADASTRO)
+    if (!rUTILtabelaNAlista(EpcaBARRA1->TABELAsSOdeLINHAs, rUTILtabelaDoSQL(t))) proprias << t;
+  return rCopiarPENDENTEs(rDeclaracaoREGISTRO(TipoREGISTRO::Orcamento), {{QStringLiteral("ORCAMENTO"), CopiaDE}},
+                          UniversalCOPIADO, {{QStringLiteral("ORCAMENTO"), novo}},
+                          EpcaBARRA1->slot().IdentificadorUNIVERSAL.trimmed(), proprias);
 }
 
 void TfrmOrcaEVENTO::sbNEGADOClick() {

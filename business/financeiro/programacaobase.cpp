@@ -1,5 +1,6 @@
 #include "business/financeiro/programacaobase.h"
 
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "business/documentos/pagarpedido.h"
 #include "business/financeiro/pesquisascontas.h"
@@ -7,6 +8,7 @@
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerogravado.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
@@ -22,6 +24,7 @@
 #include "entry/combos/tsoftdiglistbox.h"
 #include "entry/tsoftdigite.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -63,9 +66,8 @@ QList<QDate> rDatasPROGRAMACAO(const QString& DiaMES1, const QString& DiaMES2, c
   return r;
 }
 
-void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Quitacao) {
+void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela) {
   TabelaGERADA = Tabela;
-  CampoQUITACAO = Quitacao;
   CAMPOs = {QStringLiteral("NUM_PROGRAMACAO"), QStringLiteral("Valor"),      QStringLiteral("Emissao"),
             QStringLiteral("Vencimento"),      QStringLiteral("Raz_SOCIAL"), QStringLiteral("GRUPO")};
   auto* l = new QVBoxLayout(tsPARTES);
@@ -76,21 +78,13 @@ void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Q
   egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_PROGRAMACAO")});
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rSavePROGRAMACAO(); };
   // The rows are generated again inside the save's write scope, after the schedule's
-  // row: both are kept or neither, and a schedule changed elsewhere since it was loaded
-  // generates nothing.
+  // row (which a renumbering has made them follow): both are kept or neither, and a
+  // schedule changed elsewhere since it was loaded generates nothing. A delete takes the
+  // open rows the user did not work on, as the schedules' declaration says, and is
+  // refused while one was worked on.
   EpcaBARRA1->TABELAsJUNTAs = ArrayString{Tabela + QStringLiteral(";oNUM_PROGRAMACAO")};
   EpcaBARRA1->GravarJUNTOm =
       TIPOfunctionBOOresult(this, [this] { return rGerar(dNUM_Programacao->ME->rTexto(), DatasPROGRAMADAS); });
-  // The open rows go in the delete's own write scope, after the schedule's row: a delete
-  // refused (the schedule held or deleted at another workstation) keeps them all.
-  EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rDelPROGRAMACAO(); });
-}
-
-bool TProgramacaoBASE::rQUITADA(const QString& Pago, const QString& Quitacao) const {
-  // A payable marked paid counts as paid even before its date is typed; a receivable
-  // by its date received alone.
-  const bool pagar = TabelaGERADA.compare(QStringLiteral("fPagar"), Qt::CaseInsensitive) == 0;
-  return rPagarPAGO(pagar ? Pago : QString(), Quitacao);
 }
 
 void TProgramacaoBASE::rSavePROGRAMACAO() {
@@ -113,72 +107,159 @@ void TProgramacaoBASE::rSavePROGRAMACAO() {
   DatasPROGRAMADAS = rDatasPROGRAMACAO(dia1, segundo, semana, MESEs);
 }
 
-bool TProgramacaoBASE::rDelPROGRAMACAO() {
-  // The schedule's number as stored, not as the screen may show it typed over; a
-  // schedule stored without one marked no rows.
-  const QString numero = EpcaBARRA1->rValorAPAGADO(QStringLiteral("NUM_PROGRAMACAO"));
-  return rUTILisEMPTY(numero) || rGerar(numero, {});
+namespace {
+
+// What a generated row stands for, written into it at generation: its due date as the
+// schedule gave it (a second row of one date, as two days of a short month give, counted).
+QString origemDA(const QDate& Data, qint32 Vez) {
+  QString o = QStringLiteral("V|") + Data.toString(Qt::ISODate);
+  if (Vez > 0) o += u'|' + QString::number(Vez + 1);
+  return o;
 }
+
+// The origin a row was given at generation; empty for a row generated before origins
+// were written (or holding a text no generation wrote).
+QString origemDAlinha(const LinhaREGISTRO& Linha) {
+  const QString o = Linha.value(kORIGEMpagar.toUpper()).trimmed();
+  return o.startsWith(QStringLiteral("V|")) ? o : QString();
+}
+
+// A row that holds no origin at all takes the one it was matched to (a text another
+// program wrote there is left as it is).
+bool semORIGEM(const LinhaREGISTRO& Linha) { return Linha.value(kORIGEMpagar.toUpper()).trimmed().isEmpty(); }
+
+QDate dataDA(const LinhaREGISTRO& Linha, const QString& Campo) {
+  const QString t = Linha.value(Campo.toUpper()).trimmed();
+  return rUTILisEMPTY(t) ? QDate() : dtToQDate(rUTILstrToDATE(t));
+}
+
+}  // namespace
 
 bool TProgramacaoBASE::rGerar(const QString& Numero, const QList<QDate>& Datas) {
   const QString numero = Numero.trimmed();
-  if (numero.isEmpty() || !fV1 || !fV2) return false;
+  const DeclaracaoREGISTRO* declaracao = rDeclaracaoDAtabela(EpcaBARRA1->slot().TABELAsCADASTRO.value(0));
+  const PendenteTABELA* geradas = declaracao ? rPendenteDE(declaracao->Tipo, TabelaGERADA) : nullptr;
+  if (numero.isEmpty() || !fV1 || !fV2 || !geradas) return false;
   // The rows are generated from what is stored: a read that fails there fails the whole
-  // generation (and the save or delete it belongs to).
+  // generation (and the save it belongs to).
   const AcaoDADOS acao;
   const quint64 marca = rMarcaFALHAS();
   // The inserts write their record numbers into the bar's slot: the schedule's own
   // context comes back afterwards.
   const regEPCA contexto = EPCAsys.value(EPCAatualSYS);
-  // The open rows go; the settled ones stay, and their due dates are not owed again.
-  ArrayString abertas;
-  QSet<QDate> quitadas;
-  TQs& qs = *fV1->QsAUX;
-  if (fV1->rQsLOCATE(qs, TabelaGERADA, QStringLiteral("NUM_PROGRAMACAO"), numero)) {
-    for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
-      const QString id = qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
-      if (id.isEmpty()) continue;
-      TField* vencimento = qs.rFieldByName(QStringLiteral("VENCIMENTO"));
-      if (rQUITADA(qs.rAsString(QStringLiteral("Pago"), true), qs.rAsString(CampoQUITACAO, true))) {
-        if (vencimento) quitadas << vencimento->Value().toDate();
-      } else {
-        abertas << id;
-      }
-    }
-  }
+  QList<LinhaPENDENTE> linhas;
+  const bool lidas =
+      rLinhasPENDENTEs(*declaracao, *geradas, {{QStringLiteral("NUM_PROGRAMACAO"), numero}}, QString(), linhas);
+  // What the user did to each row (a number, a note, a part paid): read now too.
+  QStringList trabalho;
+  bool falhou = !lidas;
+  for (const LinhaPENDENTE& l : std::as_const(linhas)) trabalho << rTrabalhoDAlinha(*geradas, l.Linha, &falhou);
   // Rows that could not be read are not "no rows": deleting the open ones read so far and
   // generating the dates again would owe a settled month again and double the others.
-  if (rFalhouDESDE(marca)) {
+  if (falhou || rFalhouDESDE(marca)) {
     rMenBIGaviso(rTextoTABELAilegivel(TabelaGERADA));
     return false;
   }
+  // Each due date's row: the one that was given its origin at generation, else (a row
+  // generated before origins were written) one of that due date.
+  QList<QString> origens;
+  {
+    QHash<QDate, qint32> vezes;
+    for (const QDate& d : Datas) origens << origemDA(d, vezes[d]++);
+  }
+  QList<qsizetype> linhaDA(Datas.size(), -1);
+  QSet<qsizetype> usadas;
+  for (qsizetype k = 0; k < Datas.size(); ++k)
+    for (qsizetype i = 0; i < linhas.size() && linhaDA[k] < 0; ++i)
+      if (!usadas.contains(i) && origemDAlinha(linhas[i].Linha) == origens[k]) {
+        linhaDA[k] = i;
+        usadas.insert(i);
+      }
+  for (qsizetype k = 0; k < Datas.size(); ++k)
+    for (qsizetype i = 0; i < linhas.size() && linhaDA[k] < 0; ++i)
+      if (!usadas.contains(i) && origemDAlinha(linhas[i].Linha).isEmpty() &&
+          dataDA(linhas[i].Linha, QStringLiteral("VENCIMENTO")) == Datas[k]) {
+        linhaDA[k] = i;
+        usadas.insert(i);
+      }
+
   const QString emissao = dtToQDate(DataSYS).toString(QStringLiteral("dd/MM/yyyy"));
+  const auto valoresDA = [&](const QDate& d) {
+    return ArrayString{numero,
+                       dVALOR->ME->rTexto(),
+                       emissao,
+                       d.toString(QStringLiteral("dd/MM/yyyy")),
+                       dRaz_Social->ME->rTexto(),
+                       sdGRUPO->ME->rTexto()};
+  };
+  // A row of the user's that this save leaves as it is though the schedule now gives it
+  // another due date, value, name or group: the user hears of it.
+  const auto difere = [&](const LinhaREGISTRO& l, const QDate* d) {
+    return !d || dataDA(l, QStringLiteral("VENCIMENTO")) != *d ||
+           !rMesmoVALORchave(l.value(QStringLiteral("VALOR")), dVALOR->ME->rTexto()) ||
+           l.value(QStringLiteral("RAZ_SOCIAL")).trimmed() != dRaz_Social->ME->rTexto().trimmed() ||
+           l.value(QStringLiteral("GRUPO")).trimmed() != sdGRUPO->ME->rTexto().trimmed();
+  };
+  QStringList mantidas;
+  const auto manter = [&](qsizetype i) {
+    const LinhaREGISTRO& l = linhas[i].Linha;
+    mantidas << QStringLiteral("VENCIMENTO  ") + dataDA(l, QStringLiteral("VENCIMENTO")).toString("dd/MM/yyyy") +
+                    QStringLiteral("  VALOR  ") + rUTILvalorMASK(rUTILstrToFLOAT(l.value(QStringLiteral("VALOR")))) +
+                    QStringLiteral(" ( ") + trabalho[i] + QStringLiteral(" )");
+  };
+  const auto escrever = [&](const LinhaREGISTRO& l, const ArrayString& Campos, const ArrayString& Valores) {
+    fV2->GravacaoOK = true;
+    fV2->rUpdate(ArrayString{QStringLiteral("NUMREGISTRO")}, ArrayString{l.value(QStringLiteral("NUMREGISTRO"))},
+                 TabelaGERADA, TabelaGERADA, Campos, Valores);
+    return fV2->GravacaoOK;
+  };
   bool gravou = true;
   {
     TransacaoTABELAS t(ArrayString{TabelaGERADA});
-    for (const QString& id : std::as_const(abertas)) {
-      if (!gravou) break;
-      gravou = fV2->rDelete(TabelaGERADA, TabelaGERADA, id);
+    // A row no due date stands for any more: an open one goes; a settled one is history
+    // and stays; one the user worked on stays, and is told.
+    for (qsizetype i = 0; i < linhas.size() && gravou; ++i) {
+      if (usadas.contains(i)) continue;
+      const LinhaREGISTRO& l = linhas[i].Linha;
+      if (rLinhaQUITADA(*geradas, l)) continue;
+      if (!trabalho[i].isEmpty()) {
+        manter(i);
+        continue;
+      }
+      gravou = fV2->rDelete(TabelaGERADA, TabelaGERADA, ArrayString{QStringLiteral("NUMREGISTRO")},
+                            ArrayString{l.value(QStringLiteral("NUMREGISTRO"))});
     }
-    for (const QDate& d : Datas) {
-      if (!gravou) break;
-      if (quitadas.contains(d)) continue;
-      CONTEUDOs = {numero,
-                   dVALOR->ME->rTexto(),
-                   emissao,
-                   d.toString(QStringLiteral("dd/MM/yyyy")),
-                   dRaz_Social->ME->rTexto(),
-                   sdGRUPO->ME->rTexto()};
+    for (qsizetype k = 0; k < Datas.size() && gravou; ++k) {
+      CONTEUDOs = valoresDA(Datas[k]);
+      if (linhaDA[k] >= 0) {
+        // The due date's row stays the row it is: settled, or the user's, it keeps what it
+        // holds (and takes its origin); an open one takes what the schedule gives now.
+        const qsizetype i = linhaDA[k];
+        const LinhaREGISTRO& l = linhas[i].Linha;
+        const bool quitada = rLinhaQUITADA(*geradas, l);
+        if (quitada || !trabalho[i].isEmpty()) {
+          if (!quitada && difere(l, &Datas[k])) manter(i);
+          if (semORIGEM(l)) gravou = escrever(l, ArrayString{kORIGEMpagar}, ArrayString{origens[k]});
+          continue;
+        }
+        gravou = semORIGEM(l) ? escrever(l, CAMPOs + ArrayString{kORIGEMpagar}, CONTEUDOs + ArrayString{origens[k]})
+                              : escrever(l, CAMPOs, CONTEUDOs);
+        continue;
+      }
       QString id;
       rUTILnovoGUID(id);
       fV2->GravacaoOK = true;
-      fV2->rInsert(TabelaGERADA, CAMPOs + ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
-                   CONTEUDOs + ArrayString{id});
+      fV2->rInsert(TabelaGERADA, CAMPOs + ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), kORIGEMpagar},
+                   CONTEUDOs + ArrayString{id, origens[k]});
       gravou = fV2->GravacaoOK;
     }
     gravou = t.ConfirmarOUavisar(gravou);
   }
   if (EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size()) EPCAsys[EPCAatualSYS] = contexto;
+  if (gravou && !mantidas.isEmpty())
+    rMenBIGaviso(QStringLiteral("AS  ") + geradas->Nome +
+                 QStringLiteral("  JÁ  TRABALHADAS ( COM  Nº,  OBSERVAÇÃO  OU  LANÇAMENTOS )  FICAM  COMO  ESTÃO:") +
+                 QStringLiteral("\n") + mantidas.join(u'\n'));
   return gravou;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // What the two schedule registers share: a schedule (party, value, group, one or two
 // days of the month or one weekday, and a number of months) generates one receivable or
-// payable per due date, marked with the schedule's number. Each save replaces the open
-// rows it generated and keeps those received or paid; a due date already settled is
-// not generated again.
+// payable per due date, marked with the schedule's number and with the due date it
+// stands for (its origin, which no screen types over). Each save writes each due date's
+// row in place: an open one takes the schedule's values, one received or paid, or worked
+// on by the user (numbered, noted, paid in part), stays as it is; open rows of due dates
+// the schedule no longer gives go, the user's stay and are told.
 #include "business/cadastros/cadastrobase.h"
 #include "core/types.h"
 
@@ -56,20 +58,14 @@ public:
   // Validates the days and works out the due dates, which the save then generates in
   // its write scope.
   void rSavePROGRAMACAO();
-  // Inside the delete of the schedule: removes its open rows; false when a write failed
-  // (the delete is undone).
-  bool rDelPROGRAMACAO();
 
 protected:
-  // The table the rows go to, and its column of the date received or paid.
+  // The table the rows go to.
   QString TabelaGERADA;
-  QString CampoQUITACAO;
   // The due dates of the save running.
   QList<QDate> DatasPROGRAMADAS;
-  void rLigarPROGRAMACAO(const QString& Tabela, const QString& Quitacao);
-  // Whether a generated row counts as settled.
-  bool rQUITADA(const QString& Pago, const QString& Quitacao) const;
-  // Deletes the open rows of schedule Numero and inserts those of the due dates; false
-  // when a write failed (nothing of it is kept).
+  void rLigarPROGRAMACAO(const QString& Tabela);
+  // Writes the rows of schedule Numero for the due dates (see above); false when a read
+  // or a write failed (nothing of it is kept).
   bool rGerar(const QString& Numero, const QList<QDate>& Datas);
 };

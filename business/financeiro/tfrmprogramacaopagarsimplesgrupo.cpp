@@ -24,7 +24,7 @@ TfrmPROGRAMACAOpagarSIMPLESgrupo::TfrmPROGRAMACAOpagarSIMPLESgrupo(QWidget* Pai)
   rLigarCADASTRO(dNUM_Programacao, 640, 440);
   dCGC_CPF->hide();
   dFILIAL->hide();
-  rLigarPROGRAMACAO(QStringLiteral("fPagar"), QStringLiteral("Pagamento"));
+  rLigarPROGRAMACAO(QStringLiteral("fPagar"));
 }
 
 void rShowPROGRAMACAOpagarSIMPLESgrupo() {

@@ -24,7 +24,7 @@ TfrmPROGRAMACAOreceberSIMPLESgrupo::TfrmPROGRAMACAOreceberSIMPLESgrupo(QWidget* 
   rLigarCADASTRO(dNUM_Programacao, 640, 440);
   dCGC_CPF->hide();
   dFILIAL->hide();
-  rLigarPROGRAMACAO(QStringLiteral("fReceber"), QStringLiteral("Recebimento"));
+  rLigarPROGRAMACAO(QStringLiteral("fReceber"));
 }
 
 void rShowPROGRAMACAOreceberSIMPLESgrupo() {

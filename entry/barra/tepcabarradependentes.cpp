@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 LinhaREGISTRO linhaDE(TQs& Qs) {
   LinhaREGISTRO l;
   if (TDataSet* d = Qs.rDataSET())
@@ -25,20 +23,12 @@ LinhaREGISTRO linhaDE(TQs& Qs) {
   return l;
 }
 
-// The record's number as the user knows it ("521", "PLC02").
-QString numeroDO(const DeclaracaoREGISTRO& d, const LinhaREGISTRO& Linha) {
-  QStringList r;
-  for (const QString& c : d.Chave) r << Linha.value(c.toUpper()).trimmed();
-  return r.join(QStringLiteral(" / "));
-}
-
 // A read that failed: the user hears that the database did not answer, or what failed.
 void naoLIDO(const QString& Fim) {
   if (rFalhouPORconexao())
     rAvisarSEMresposta();
   else
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  QUE  DEPENDE  DO  REGISTRO ..  ") + Fim +
-                 QStringLiteral("  ..  ") + rMotivoDAultimaFALHA().trimmed().left(300));
+    rMenBIGaviso(rTextoDEPENDENTEsNAOlidos(Fim));
 }
 
 // The value the form shows for a field of its main table; false when no entry shows it.
@@ -83,9 +73,7 @@ bool TEpcaBARRA::dependentesDAexclusao(const QString& Universal, bool Apagar) {
       return false;
     }
     if (motivos.isEmpty()) return true;
-    rMenBIGaviso(QStringLiteral("O  ") + d->Nome + QStringLiteral("  ") + numeroDO(*d, LinhaAPAGADA) +
-                 QStringLiteral("  NÃO  PODE  SER  EXCLUÍDO:") + CRLF + CRLF + motivos.join(CRLF) + CRLF + CRLF +
-                 QStringLiteral("NADA  FOI  EXCLUÍDO"));
+    rMenBIGaviso(rTextoEXCLUSAOrecusada(*d, LinhaAPAGADA, motivos));
     return false;
   }
   // The form's own tables went by its key; what else hangs on the record goes with it.
@@ -122,9 +110,9 @@ bool TEpcaBARRA::moverDEPENDENTEs() {
     return false;
   }
   if (!ocupadas.isEmpty()) {
-    rMenBIGaviso(QStringLiteral("O  ") + d->Nome + QStringLiteral("  ") + numeroDO(*d, antes) +
-                 QStringLiteral("  NÃO  PODE  PASSAR  A  ") + numeroDO(*d, depois) + QStringLiteral(":  JÁ  HÁ  ") +
-                 ocupadas.join(QStringLiteral(",  ")) +
+    rMenBIGaviso(QStringLiteral("O  ") + d->Nome + QStringLiteral("  ") + rNumeroDOregistro(*d, antes) +
+                 QStringLiteral("  NÃO  PODE  PASSAR  A  ") + rNumeroDOregistro(*d, depois) +
+                 QStringLiteral(":  JÁ  HÁ  ") + ocupadas.join(QStringLiteral(",  ")) +
                  QStringLiteral("  GUARDADOS  COM  ESSE  NÚMERO ..  NADA  FOI  SALVO"));
     return false;
   }
@@ -191,7 +179,7 @@ bool TEpcaBARRA::unicosLIVREs() {
       const LinhaREGISTRO l = linhaDE(q);
       rMenBIGaviso(QStringLiteral("O  ") + (rotulo.trimmed().isEmpty() ? campo : rotulo.trimmed()) +
                    QStringLiteral("  ") + valor.trimmed() + QStringLiteral("  JÁ  É  DE  OUTRO  ") + d->Nome +
-                   QStringLiteral(" ( ") + numeroDO(*d, l) + QStringLiteral(" ) ..  NADA  FOI  SALVO"));
+                   QStringLiteral(" ( ") + rNumeroDOregistro(*d, l) + QStringLiteral(" ) ..  NADA  FOI  SALVO"));
       return false;
     }
   }

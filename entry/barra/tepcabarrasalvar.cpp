@@ -66,6 +66,24 @@ bool gradesVAZIAs(const QString& Formulario, const QString& Tabela) {
   return alguma;
 }
 
+// The first grid of the form that keeps rows of a table of its own (not a memo, not a
+// list the save leaves alone) and holds a typed row, by its label; empty when none does.
+QString gradeCOMlinhas(const QString& Formulario, const ArrayString& Tabelas) {
+  for (const RegInfoControls& r : std::as_const(RICsys)) {
+    if (!rUTILigual(r.Formulario, Formulario)) continue;
+    const TSG* g = r.StringGRID.como<TSG>();
+    if (!g || g->IsMEMO || g->Not_SAVE) continue;
+    const bool daqui = std::any_of(Tabelas.cbegin(), Tabelas.cend(), [&](const QString& t) {
+      return rUTILigual(rUTILtabelaDoSQL(t), rUTILtabelaDoSQL(r.TabelaDESTINO));
+    });
+    if (!daqui) continue;
+    for (qint32 l = g->RowINI; l <= g->RowFIM; ++l)
+      if (!rUTILtodosVAZIOs(g->rGetROW(l)))
+        return r.LabelField.trimmed().isEmpty() ? rUTILtabelaDoSQL(r.TabelaDESTINO) : r.LabelField.trimmed();
+  }
+  return {};
+}
+
 ArrayString camposDOindice(const QString& Tabela, const QString& Indice) {
   ArrayString campos;
   rUTILcamposDOindice(campos, rUTILtabelaDoSQL(Tabela), Indice.trimmed());
@@ -402,8 +420,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
              Achado.rExibirCAMPOs(mostrar) + CRLF +
              QStringLiteral(
                  "OS  DADOS  DA  TELA  SERÃO  GRAVADOS  SOBRE  ELE:  OS  SEUS  CAMPOS  SÃO  SUBSTITUÍDOS,  "
-                 "ELE  FICA  COM  OS  SEUS  NÚMEROS  E  AS  SUAS  LINHAS,  E  AS  LINHAS  DA  TELA  SÃO  "
-                 "ACRESCENTADAS  ÀS  DELE;  O  REGISTRO  ") +
+                 "ELE  FICA  COM  OS  SEUS  NÚMEROS  E  AS  SUAS  LINHAS ( AS  LINHAS  DA  TELA  NÃO  SÃO  "
+                 "COPIADAS  PARA  ELE );  O  REGISTRO  ") +
              este + QStringLiteral("  FICA  COMO  ESTÁ.") + CRLF + CRLF +
              QStringLiteral("GRAVAR  A  TELA  SOBRE  O  OUTRO  REGISTRO ???");
     };
@@ -419,11 +437,14 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         TQs q;
         return acharCARREGADO(q);
       }();
-      // A document (a quote, an order) is never written over another: its rows, its
+      // A document (a quote, an order) is never written over another, by a loaded one
+      // whose number was typed over or by a new one typed under its number: its rows, its
       // instalments and what they generated are its own.
       const DeclaracaoREGISTRO* tipo = rDeclaracaoDAtabela(principal);
       const bool documento = tipo && (tipo->Tipo == TipoREGISTRO::Pedido || tipo->Tipo == TipoREGISTRO::Orcamento);
-      if (outro && documento) {
+      const QString naTELA = slot().IdentificadorUNIVERSAL.trimmed();
+      const bool alheio = carregado ? achado != UniversalCARGA.trimmed() : naTELA.isEmpty() || achado != naTELA;
+      if (alheio && documento) {
         if (MenALTERACAO)
           rMenBIGaviso(QStringLiteral("O  ") + tipo->Nome + QStringLiteral("  ") +
                        ConteudosSYS.join(QStringLiteral(" / ")).trimmed() +
@@ -431,6 +452,17 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
                        tipo->Nome +
                        QStringLiteral("  NÃO  É  GRAVADO  SOBRE  OUTRO ..  PARA  ALTERÁ-LO,  CARREGUE-O ..  NADA  FOI  "
                                       "SALVO"));
+        throw Parada{};
+      }
+      // A new screen's grid rows are never added to the rows of a stored record it did not
+      // load, nor are they dropped in silence: the save is refused, naming the grid.
+      const QString grade = !carregado && alheio ? gradeCOMlinhas(NOMEdoFORMULARIO, tabelas) : QString();
+      if (!grade.isEmpty()) {
+        if (MenALTERACAO)
+          rMenBIGaviso(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(CamposSYS) +
+                       CRLF + QStringLiteral("AS  LINHAS  DE  ") + grade +
+                       QStringLiteral("  DA  TELA  NÃO  SÃO  ACRESCENTADAS  ÀS  DELE ..  PARA  ALTERÁ-LO,  "
+                                      "CARREGUE-O ..  NADA  FOI  SALVO"));
         throw Parada{};
       }
       if (outro) {

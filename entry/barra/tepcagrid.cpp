@@ -3,6 +3,8 @@
 // Handing a row to the form is in tepcagridentrega.cpp.
 #include "entry/barra/tepcagrid.h"
 
+#include "app/dependentes.h"
+#include "app/fv1.h"
 #include "app/menuprincipal.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/camposdef.h"
@@ -677,10 +679,67 @@ void TEpcaGRID::sbExcluirALLClick() {
   // Without a key (or a key value) the delete would take every row of the table.
   if (chave.isEmpty() || !algum) return;
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO(s)  REGISTRO(s) ") + q->rExibirCAMPOs(chave))) return;
-  q->rDelete(chave, valores);
+  if (const DeclaracaoREGISTRO* d = rDeclaracaoDAtabela(DBG->TabelaORIGEM)) {
+    // Records of a kind: each goes as the bar's delete takes one, what hangs on it with
+    // it, and none while one of them would take what the user worked on or what other
+    // records name.
+    if (!apagarDECLARADOs(*d, chave, valores)) return;
+  } else {
+    q->rDelete(chave, valores);
+  }
   q->rRefresh();
   DBG->rRefresh();
   DBG->viewport()->update();
+}
+
+bool TEpcaGRID::apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const ArrayString& Chave,
+                                 const ArrayString& Valores) {
+  if (!fV1) return false;
+  const AcaoDADOS acao;
+  const QString tabela = rUTILtabelaDoSQL(DBG->TabelaORIGEM);
+  const auto naoLIDO = [] {
+    if (rFalhouPORconexao())
+      rAvisarSEMresposta();
+    else
+      rMenBIGaviso(rTextoDEPENDENTEsNAOlidos(QStringLiteral("NADA  FOI  EXCLUÍDO")));
+  };
+  TransacaoTABELAS t(rTabelasDAdeclaracao(Declaracao));
+  if (!t.Iniciada()) {
+    if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
+    return false;
+  }
+  QList<LinhaREGISTRO> linhas;
+  {
+    TQs q;
+    if (!fV1->rQsLOCATE(q, tabela, Chave, Valores, true)) {
+      if (fV1->rFalhouLOCATE()) naoLIDO();
+      return !fV1->rFalhouLOCATE();
+    }
+    if (TDataSet* d = q.rDataSET())
+      for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+        LinhaREGISTRO l;
+        for (const TField* f : d->Fields()) l.insert(f->FieldName.toUpper(), q.rAsString(f->FieldName, true));
+        linhas << l;
+      }
+  }
+  for (const LinhaREGISTRO& l : std::as_const(linhas)) {
+    QStringList motivos;
+    if (!rImpedeEXCLUSAO(Declaracao, l, l.value(QStringLiteral("IDENTIFICADORUNIVERSAL")), motivos)) {
+      naoLIDO();
+      return false;
+    }
+    if (motivos.isEmpty()) continue;
+    rMenBIGaviso(rTextoEXCLUSAOrecusada(Declaracao, l, motivos));
+    return false;
+  }
+  bool ok = true;
+  for (const LinhaREGISTRO& l : std::as_const(linhas)) {
+    if (!ok) break;
+    ok = rApagarPENDENTEs(Declaracao, l, l.value(QStringLiteral("IDENTIFICADORUNIVERSAL")), {tabela}) &&
+         rVERcreateFV2()->rDelete(tabela, tabela, ArrayString{QStringLiteral("NUMREGISTRO")},
+                                  ArrayString{l.value(QStringLiteral("NUMREGISTRO"))});
+  }
+  return t.ConfirmarOUavisar(ok);
 }
 
 void TEpcaGRID::sbTopRecordClick() { rFirst(); }

@@ -22,6 +22,7 @@ class QScrollArea;
 class QTabWidget;
 class QToolButton;
 class TEpcaBARRA;
+struct DeclaracaoREGISTRO;
 class TDigSGbotoes;
 struct PedidoRELATORIO;
 
@@ -267,6 +268,10 @@ private:
   bool entregarBARRA();
   // The right of the logged user for the grid's menu option, with the bar's refusal.
   bool direitoOK(const QString& Direito);
+  // The list's records of a declared kind holding those key values, deleted with what
+  // hangs on them in one write scope, or none of them (refused in words while one would
+  // take the user's work or rows that name it); false when nothing was deleted.
+  bool apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const ArrayString& Chave, const ArrayString& Valores);
   // Points the edit bar's navigation hooks at this grid.
   void ligarBARRA();
   // Appends the current row to the string-grid frame.

@@ -44,7 +44,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
     const char* primeira;
     int tabelas, colunas, forcadas;
   } grupos[] = {
-      {"fColor", 33, 446, 13},   {"fOrca", 15, 425, 15}, {"fNota", 20, 369, 9},
+      {"fColor", 33, 446, 13},   {"fOrca", 15, 425, 15}, {"fNota", 20, 370, 9},
       {"fAgencia", 26, 192, 25}, {"fOrcaC", 17, 548, 2}, {"faBanco", 19, 479, 2},
   };
   const QList<DeclaracaoTABELA>& todas = rDeclaracoesTABELAs();
@@ -71,7 +71,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
     totalCOLUNAS += ncolunas;
     totalFORCADAS += nforcadas;
   }
-  EXPECT_EQ(totalCOLUNAS, 2459);
+  EXPECT_EQ(totalCOLUNAS, 2460);
   EXPECT_EQ(totalFORCADAS, 66);
   // The company's number among them, and the product suppliers' code the product form
   // keeps its supplier rows by.

@@ -93,7 +93,7 @@ TEST_F(EsquemaCompletoTest, WholeSchemaOverFourStarts) {
   EXPECT_EQ(tabelasDObanco(), nomesFORCADOs(false));
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R ON "
                                   "R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE R.RDB$SYSTEM_FLAG = 0")),
-            "2719");
+            "2720");
   // Indexes named by the rule (TABLE__name); the primary keys Firebird names RDB$PRIMARYn.
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0 AND "
                                   "RDB$INDEX_NAME CONTAINING '__' AND RDB$INDEX_NAME NOT STARTING WITH 'RDB$'")),

@@ -12,6 +12,7 @@
 #include "tests/support/tabelapx.h"
 #include "ui/caixas/boxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>

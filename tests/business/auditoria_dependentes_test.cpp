@@ -9,6 +9,8 @@
 #include "business/grades/tdigitensnew.h"
 #include "core/catalogo/catalogo.h"
 #include "entry/datas/tdigdata.h"
+#include "core/seguranca/hashsenha.h"
+#include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "core/estado/state.h"
@@ -37,6 +39,7 @@
 #include <map>
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -77,42 +80,6 @@ T* controleDA(QWidget* F, const QString& Nome) {
   }
   return nullptr;
 }
-
-// The faults these cases show, by case: each case stays skipped until its fault is mended.
-const char* rFalhaDOcaso(const std::string& Caso) {
-  static const std::map<std::string, const char*> falhas{
-      {"Regeracao/ProgramacaoAPagar",
-       "F1: a schedule's save deletes the generated payable the user numbered, noted and half paid, leaving its "
-       "sub-payment on no payable"},
-      {"Regeracao/ProgramacaoAReceber", "F1: a schedule's save deletes the generated receivable the user numbered"},
-      {"Exclusao/ProgramacaoComContaTrabalhada",
-       "F1: a schedule's delete takes the generated payable the user numbered and half paid, without a word"},
-      {"Renumero/ProgramacaoAPagar",
-       "F2: a schedule renumbered leaves its payables under the old number and generates every date again"},
-      {"Novo/GerenciaDePedidos",
-       "F3: a new order typed under a stored order's number writes over it after the usual box"},
-      {"Novo/GerenciaOperacional",
-       "F3: a new order typed under a stored order's number writes over it after the usual box"},
-      {"Novo/Orcamentos", "F3: a new quote typed under a stored quote's number writes over it after the usual box"},
-      {"Renumero/ClienteComParcelasDeOrcamento",
-       "F4: a client renumbered leaves its quotes' instalments (fOrcaREC) under the old number"},
-      {"Renumero/OrcamentoAprovado",
-       "F5: an approved quote renumbered leaves its order's receivables and supplier rows naming the old number"},
-      {"Renumero/Grupo", "F6: a group renamed leaves its products and items under the old name"},
-      {"Exclusao/GrupoComProdutos", "F6: a group with products is deleted without a word"},
-      {"Renumero/Motorista", "F7: a driver renumbered leaves the orders' driver rows under the old number"},
-      {"Exclusao/MotoristaDePedido", "F7: a driver that orders name is deleted without a word"},
-      {"CopiaComLetra", "F8: a quote's lettered copy leaves out its supplier rows and drivers"},
-      {"Renumero/ProdutoNumero",
-       "F9: a product's number changed leaves the documents' items and supplier rows under the old number"},
-  };
-  const auto f = falhas.find(Caso);
-  return f == falhas.cend() ? nullptr : f->second;
-}
-#define AUDITORIA_FALHA(Caso)                                            \
-  do {                                                                   \
-    if (const char* falha_ = rFalhaDOcaso(Caso)) GTEST_SKIP() << falha_; \
-  } while (false)
 
 // Every declared table; the installation's registers; the main menu with every option.
 class AuditoriaDEPENDENTES : public DocumentosTest {
@@ -301,6 +268,122 @@ void rPedido57DOorcamento(BancoDECLARADO& B) {
                    {"VENCIMENTO", QDate(2018, 3, 1)}});
 }
 
+// Driver 2 of the drivers' register, on order 57.
+void rMotorista2DOpedido57(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fMotorista",
+                  {{"IDENTIFICADORUNIVERSAL", "MOT2"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
+  rPedido57DOorcamento(B);
+  rLinhaAUDITORIA(
+      B, "fMotoristaPEDI",
+      {{"IDENTIFICADORUNIVERSAL", "PED57"}, {"PEDIDO", "57"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
+}
+
+// Person 6, a driver, with its line in the drivers' list as an earlier program wrote it
+// (a universal key of its own); and driver 6 of the drivers' register, another man.
+void rPessoa6MOTORISTA(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fPessoas",
+                  {{"IDENTIFICADORUNIVERSAL", "PES6"},
+                   {"NUM_FUNCIONARIO", 6},
+                   {"NOME", "PEDRO SOM"},
+                   {"CPF", "123.456.789-00"},
+                   {"RG", "12.345.678-9"},
+                   {"CARGO", "MOTORISTA"},
+                   {"CADASTRO", QDate(2018, 1, 2)},
+                   {"DATA_DE_NASCIMENTO", QDate(1980, 5, 10)}});
+  rLinhaAUDITORIA(B, "fMotorista",
+                  {{"IDENTIFICADORUNIVERSAL", "LINHA6"}, {"NUM_MOTORISTA", 6}, {"NOME_DO_MOTORISTA", "PEDRO SOM"}});
+}
+
+// Outside crew 12 ("Mão de obra externa") on order 57's assembly crew.
+void rEquipe12DOpedido57(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fEquipe",
+                  {{"IDENTIFICADORUNIVERSAL", "EQP12"},
+                   {"NUM_FUNCIONARIO", 12},
+                   {"NOME_DO_FUNCIONARIO", "SOM TERCEIRO"},
+                   {"TIPO_DOCUMENTO", "E"},
+                   {"VALOR", 150.0}});
+  rPedido57DOorcamento(B);
+  rLinhaAUDITORIA(B, "fEquipeMONTAped",
+                  {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                   {"PEDIDO", "57"},
+                   {"NUM_FUNCIONARIO", 12},
+                   {"NOME_DO_FUNCIONARIO", "SOM TERCEIRO"},
+                   {"VALOR", 150.0}});
+}
+
+// Maintenance cost 31 of product C1, paid in part by one sub-payment.
+void rCusto31PAGOemPARTE(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fPagar",
+                  {{"IDENTIFICADORUNIVERSAL", "CUS31"},
+                   {"NUM_DESPESA", 31},
+                   {"TIPO_DOCUMENTO", "M"},
+                   {"GRUPO", "G1"},
+                   {"CODIGO", "C1"},
+                   {"DESCRICAO", "TROCA DO ALTO-FALANTE"},
+                   {"VALOR", 80.0},
+                   {"EMISSAO", QDate(2018, 3, 1)},
+                   {"VENCIMENTO", QDate(2018, 3, 20)}});
+  rLinhaAUDITORIA(B, "fSubPAGAR",
+                  {{"IDENTIFICADORUNIVERSAL", "CUS31"},
+                   {"NUM_DESPESA", 31},
+                   {"VALOR", 30.0},
+                   {"PAGO", "S"},
+                   {"VENCIMENTO", QDate(2018, 3, 20)},
+                   {"PAGAMENTO", QDate(2018, 3, 5)}});
+}
+
+// User RITA (person 6) with two rights.
+void rUsuarioRITA(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fPessoas",
+                  {{"IDENTIFICADORUNIVERSAL", "PES6"},
+                   {"NUM_FUNCIONARIO", 6},
+                   {"NOME", "RITA LUZ"},
+                   {"CARGO", "GERENTE DE VENDAS"},
+                   {"CADASTRO", QDate(2018, 1, 2)},
+                   {"DATA_DE_NASCIMENTO", QDate(1980, 5, 10)}});
+  rLinhaAUDITORIA(B, "fSenha",
+                  {{"IDENTIFICADORUNIVERSAL", "SEN6"},
+                   {"NUM_FUNCIONARIO", 6},
+                   {"NOME", "RITA LUZ"},
+                   {"USUARIO", "RITA"},
+                   {"SENHA", rUTILhashSENHA(QStringLiteral("festa123"), true)}});
+  for (const char* menu : {"Orçamentos", "CLIENTES"})
+    rLinhaAUDITORIA(B, "fISenha",
+                    {{"IDENTIFICADORUNIVERSAL", QString("DIR") + menu},
+                     {"USUARIO", "RITA"},
+                     {"MENU", QString::fromUtf8(menu)},
+                     {"CADASTRO", "S"},
+                     {"ALTERACAO", "S"}});
+}
+
+// A payable schedule 1 (supplier LOCA SOM) or receivable schedule 2 (client 7), day 10
+// from 01/03/2018 and Meses months more, with the rows it generated for those due dates
+// before their due date was written as their origin.
+void rProgramacaoGERADA(BancoDECLARADO& B, bool Pagar, int Meses, const QList<QDate>& Datas) {
+  const QVariant numero = Pagar ? 1 : 2;
+  const QString razao = Pagar ? QStringLiteral("LOCA SOM") : QStringLiteral("FESTAS LTDA");
+  QVariantMap programacao{{"IDENTIFICADORUNIVERSAL", Pagar ? "PP1" : "PR2"},
+                          {"NUM_PROGRAMACAO", numero},
+                          {"DESCRICAO", Pagar ? "ALUGUEL" : "ALUGUEL GALPAO"},
+                          {"RAZ_SOCIAL", razao},
+                          {"VALOR", 100.0},
+                          {"DIAMES1", "10"},
+                          {"QTDMESES", Meses},
+                          {"GRUPO", "G1"}};
+  if (!Pagar) programacao.insert("NUM_CLIENTE", 7);
+  rLinhaAUDITORIA(B, Pagar ? "fProgPAG" : "fProgREC", programacao);
+  for (const QDate& d : Datas)
+    rLinhaAUDITORIA(B, Pagar ? "fPagar" : "fReceber",
+                    {{"IDENTIFICADORUNIVERSAL", (Pagar ? "G" : "R") + d.toString(Qt::ISODate)},
+                     {"NUM_PROGRAMACAO", numero},
+                     {"RAZ_SOCIAL", razao},
+                     {"VALOR", 100.0},
+                     {"EMISSAO", QDate(2018, 3, 1)},
+                     {"VENCIMENTO", d},
+                     {"GRUPO", "G1"}});
+}
+const QList<QDate> kTRESmeses{QDate(2018, 3, 10), QDate(2018, 4, 10), QDate(2018, 5, 10)};
+
 // A renumbering through a register's form: the record loaded by its number, its number
 // typed over and saved with the bar's button.
 struct RenumeroAUDITORIA {
@@ -314,6 +397,8 @@ struct RenumeroAUDITORIA {
   std::function<void(BancoDECLARADO&)> Fazer;
   // The record's own tables: whatever the save of the record itself writes there.
   QStringList Proprias;
+  // Further differences the save explains (patterns of rMudancasBANCO's lines).
+  QStringList Explicadas = {};
 };
 
 std::ostream& operator<<(std::ostream& o, const RenumeroAUDITORIA& c) { return o << c.Nome; }
@@ -395,18 +480,11 @@ const QList<RenumeroAUDITORIA>& rRenumeros() {
        "NUM_MOTORISTA",
        "2",
        "20",
-       [](BancoDECLARADO& B) {
-         rLinhaAUDITORIA(B, "fMotorista",
-                         {{"IDENTIFICADORUNIVERSAL", "MOT2"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
-         rPedido57DOorcamento(B);
-         rLinhaAUDITORIA(B, "fMotoristaPEDI",
-                         {{"IDENTIFICADORUNIVERSAL", "PED57"},
-                          {"PEDIDO", "57"},
-                          {"NUM_MOTORISTA", 2},
-                          {"NOME_DO_MOTORISTA", "JOAO"}});
-       },
+       rMotorista2DOpedido57,
        {"FMOTORISTA"}},
-      // The payables a schedule generated carry its number.
+      // The payables a schedule generated (day 10 from 01/03/2018, two months more) carry
+      // its number; generated before their due date was written as their origin, they are
+      // given it.
       {"ProgramacaoAPagar",
        {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
        "1",
@@ -414,27 +492,50 @@ const QList<RenumeroAUDITORIA>& rRenumeros() {
        "NUM_PROGRAMACAO",
        "1",
        "10",
-       [](BancoDECLARADO& B) {
-         rLinhaAUDITORIA(B, "fProgPAG",
-                         {{"IDENTIFICADORUNIVERSAL", "PP1"},
-                          {"NUM_PROGRAMACAO", 1},
-                          {"DESCRICAO", "ALUGUEL"},
-                          {"RAZ_SOCIAL", "LOCA SOM"},
-                          {"VALOR", 100.0},
-                          {"DIAMES1", "10"},
-                          {"QTDMESES", 2},
-                          {"GRUPO", "G1"}});
-         for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-           rLinhaAUDITORIA(B, "fPagar",
-                           {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
-                            {"NUM_PROGRAMACAO", 1},
-                            {"RAZ_SOCIAL", "LOCA SOM"},
-                            {"VALOR", 100.0},
-                            {"EMISSAO", QDate(2018, 3, 1)},
-                            {"VENCIMENTO", d},
-                            {"GRUPO", "G1"}});
-       },
-       {"FPROGPAG"}},
+       [](BancoDECLARADO& B) { rProgramacaoGERADA(B, true, 2, kTRESmeses); },
+       {"FPROGPAG"},
+       {"^FPAGAR .* IDENTIFICADORORIGEM: <null> -> 'V\\|2018-0[345]-10'$"}},
+      // The receivables' twin.
+      {"ProgramacaoAReceber",
+       {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+       "2",
+       "dNUM_Programacao",
+       "NUM_PROGRAMACAO",
+       "2",
+       "20",
+       [](BancoDECLARADO& B) { rProgramacaoGERADA(B, false, 2, kTRESmeses); },
+       {"FPROGREC"},
+       {"^FRECEBER .* IDENTIFICADORORIGEM: <null> -> 'V\\|2018-0[345]-10'$"}},
+      // The orders' crews carry an outside crew's number.
+      {"MaoDeObraExterna",
+       {"Util", "Cadastros", "Mão de obra externa"},
+       "12",
+       "dNUM_FUNCIONARIO",
+       "NUM_FUNCIONARIO",
+       "12",
+       "120",
+       rEquipe12DOpedido57,
+       {"FEQUIPE"}},
+      // A maintenance cost's payments carry its number.
+      {"CustoDeManutencao",
+       {"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+       "31",
+       "dNUM_DESPESA",
+       "NUM_DESPESA",
+       "31",
+       "310",
+       rCusto31PAGOemPARTE,
+       {"FPAGAR"}},
+      // A user's rights carry its name.
+      {"Usuario",
+       {"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
+       "6",
+       "dUsuario",
+       "USUARIO",
+       "RITA",
+       "RITA2",
+       rUsuarioRITA,
+       {"FSENHA"}},
   };
   return casos;
 }
@@ -445,7 +546,6 @@ class RenumeroDEPENDENTES : public AuditoriaDEPENDENTES, public ::testing::WithP
 // is left, none copied; nothing else moves but the record's own row.
 TEST_P(RenumeroDEPENDENTES, EveryHangingRowFollowsTheNumber) {
   const RenumeroAUDITORIA& c = GetParam();
-  AUDITORIA_FALHA(std::string("Renumero/") + c.Nome);
   c.Fazer(*banco);
   const QStringList antes = comVALOR(c.Coluna, c.Antes);
   ASSERT_FALSE(antes.isEmpty());
@@ -461,6 +561,7 @@ TEST_P(RenumeroDEPENDENTES, EveryHangingRowFollowsTheNumber) {
                          QStringLiteral(" PARCELA: '%1-(\\d+)' -> '%2-\\1'$").arg(c.Antes, c.Depois),
                          QStringLiteral("^FAUTOCOD ")};
   for (const QString& t : c.Proprias) explicadas << QStringLiteral("^%1 ").arg(t);
+  explicadas += c.Explicadas;
   const QStringList resto = naoEXPLICADAS(foto, explicadas);
   const QStringList depois = comVALOR(c.Coluna, c.Depois);
   QStringList esperado = antes;
@@ -486,24 +587,7 @@ namespace {
 // 10/04; the first one then worked on in "CONTAS  a  PAGAR": numbered 70, noted, half of
 // it paid by one sub-payment.
 void rProgramacaoTRABALHADA(BancoDECLARADO& B) {
-  rLinhaAUDITORIA(B, "fProgPAG",
-                  {{"IDENTIFICADORUNIVERSAL", "PP1"},
-                   {"NUM_PROGRAMACAO", 1},
-                   {"DESCRICAO", "ALUGUEL"},
-                   {"RAZ_SOCIAL", "LOCA SOM"},
-                   {"VALOR", 100.0},
-                   {"DIAMES1", "10"},
-                   {"QTDMESES", 1},
-                   {"GRUPO", "G1"}});
-  for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-    rLinhaAUDITORIA(B, "fPagar",
-                    {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
-                     {"NUM_PROGRAMACAO", 1},
-                     {"RAZ_SOCIAL", "LOCA SOM"},
-                     {"VALOR", 100.0},
-                     {"EMISSAO", QDate(2018, 3, 1)},
-                     {"VENCIMENTO", d},
-                     {"GRUPO", "G1"}});
+  rProgramacaoGERADA(B, true, 1, {QDate(2018, 3, 10), QDate(2018, 4, 10)});
   B.sql(
       "UPDATE FPAGAR SET NUM_DESPESA = 70, OBSERVACAO = 'METADE PAGA EM DINHEIRO', PAGO = 'N' "
       "WHERE VENCIMENTO = '2018-03-10'");
@@ -522,25 +606,7 @@ const QStringList kPROGRAMACAOpagar{"Cadastros", "Contas a PAGAR", "Programaçã
 // Receivable schedule 2 (day 10, two months) with the receivables it generated for 10/03
 // and 10/04; the first one then numbered 80 and noted in "CONTAS  a  RECEBER".
 void rProgramacaoRECEBERtrabalhada(BancoDECLARADO& B) {
-  rLinhaAUDITORIA(B, "fProgREC",
-                  {{"IDENTIFICADORUNIVERSAL", "PR2"},
-                   {"NUM_PROGRAMACAO", 2},
-                   {"DESCRICAO", "ALUGUEL GALPAO"},
-                   {"NUM_CLIENTE", 7},
-                   {"RAZ_SOCIAL", "FESTAS LTDA"},
-                   {"VALOR", 100.0},
-                   {"DIAMES1", "10"},
-                   {"QTDMESES", 1},
-                   {"GRUPO", "G1"}});
-  for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-    rLinhaAUDITORIA(B, "fReceber",
-                    {{"IDENTIFICADORUNIVERSAL", "R" + d.toString(Qt::ISODate)},
-                     {"NUM_PROGRAMACAO", 2},
-                     {"RAZ_SOCIAL", "FESTAS LTDA"},
-                     {"VALOR", 100.0},
-                     {"EMISSAO", QDate(2018, 3, 1)},
-                     {"VENCIMENTO", d},
-                     {"GRUPO", "G1"}});
+  rProgramacaoGERADA(B, false, 1, {QDate(2018, 3, 10), QDate(2018, 4, 10)});
   B.sql("UPDATE FRECEBER SET NUM_RECEITA = 80, OBSERVACAO = 'COBRAR NO EVENTO' WHERE VENCIMENTO = '2018-03-10'");
 }
 
@@ -580,7 +646,6 @@ class RegeracaoDEPENDENTES : public AuditoriaDEPENDENTES, public ::testing::With
 
 TEST_P(RegeracaoDEPENDENTES, AScheduleSavedKeepsTheRowTheUserWorkedOn) {
   const RegeracaoAUDITORIA& c = GetParam();
-  AUDITORIA_FALHA(std::string("Regeracao/") + c.Nome);
   c.Fazer(*banco);
   const QStringList trabalhada = linhas(QString::fromLatin1(c.Trabalhada));
   ASSERT_EQ(trabalhada.size(), 1);
@@ -610,6 +675,8 @@ struct ExclusaoAUDITORIA {
   const char* Carregar;
   std::function<void(BancoDECLARADO&)> Fazer;
   const char* Guardado;  // a select whose answer must not change
+  // Deleted from the search list (its row, or every row of its key) instead of the bar.
+  enum { Barra, Linha, Todas } Por = Barra;
 };
 std::ostream& operator<<(std::ostream& o, const ExclusaoAUDITORIA& c) { return o << c.Nome; }
 
@@ -630,17 +697,44 @@ const QList<ExclusaoAUDITORIA>& rExclusoes() {
       {"MotoristaDePedido",
        {"Util", "Cadastros", "Motoristas"},
        "2",
+       rMotorista2DOpedido57,
+       "SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA"},
+      {"MotoristaDePedidoPelaLista",
+       {"Util", "Cadastros", "Motoristas"},
+       "2",
+       rMotorista2DOpedido57,
+       "SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA",
+       ExclusaoAUDITORIA::Linha},
+      {"MotoristaDePedidoPelaListaTodos",
+       {"Util", "Cadastros", "Motoristas"},
+       "2",
+       rMotorista2DOpedido57,
+       "SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA",
+       ExclusaoAUDITORIA::Todas},
+      {"MaoDeObraDePedido",
+       {"Util", "Cadastros", "Mão de obra externa"},
+       "12",
+       rEquipe12DOpedido57,
+       "SELECT NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO FROM FEQUIPE"},
+      // A person is named by the orders through its line in the drivers' list.
+      {"PessoaMotoristaDePedido",
+       {"Util", "Cadastros", "Pessoal / equipe"},
+       "6",
        [](BancoDECLARADO& B) {
-         rLinhaAUDITORIA(B, "fMotorista",
-                         {{"IDENTIFICADORUNIVERSAL", "MOT2"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
+         rPessoa6MOTORISTA(B);
          rPedido57DOorcamento(B);
          rLinhaAUDITORIA(B, "fMotoristaPEDI",
                          {{"IDENTIFICADORUNIVERSAL", "PED57"},
                           {"PEDIDO", "57"},
-                          {"NUM_MOTORISTA", 2},
-                          {"NOME_DO_MOTORISTA", "JOAO"}});
+                          {"NUM_MOTORISTA", 6},
+                          {"NOME_DO_MOTORISTA", "PEDRO SOM"}});
        },
-       "SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA"},
+       "SELECT NUM_FUNCIONARIO FROM FPESSOAS UNION ALL SELECT NUM_MOTORISTA FROM FMOTORISTA"},
+      {"ProgramacaoAReceberComContaTrabalhada",
+       {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+       "2",
+       rProgramacaoRECEBERtrabalhada,
+       "SELECT IDENTIFICADORUNIVERSAL, OBSERVACAO FROM FRECEBER WHERE NUM_RECEITA = 80"},
   };
   return casos;
 }
@@ -649,7 +743,6 @@ class ExclusaoDEPENDENTES : public AuditoriaDEPENDENTES, public ::testing::WithP
 
 TEST_P(ExclusaoDEPENDENTES, ADeleteThatWouldTakeWhatOthersNameIsRefusedInWords) {
   const ExclusaoAUDITORIA& c = GetParam();
-  AUDITORIA_FALHA(std::string("Exclusao/") + c.Nome);
   c.Fazer(*banco);
   const QStringList guardado = linhas(QString::fromLatin1(c.Guardado));
   ASSERT_FALSE(guardado.isEmpty());
@@ -659,7 +752,14 @@ TEST_P(ExclusaoDEPENDENTES, ADeleteThatWouldTakeWhatOthersNameIsRefusedInWords) 
   carregar(f, c.Carregar);
   ASSERT_FALSE(HasFatalFailure());
   usuario.pedidos.clear();
-  excluir(f);
+  if (c.Por == ExclusaoAUDITORIA::Barra) {
+    excluir(f);
+  } else {
+    auto* lista = controleDA<TEpcaGRID>(f, "egPESQUISA");
+    ASSERT_TRUE(lista);
+    (c.Por == ExclusaoAUDITORIA::Linha ? lista->sbExcluir : lista->sbExcluirALL)->click();
+    ticks(3);
+  }
   EXPECT_EQ(linhas(QString::fromLatin1(c.Guardado)), guardado) << usuario.textos().toStdString();
   EXPECT_TRUE(usuario.textos().contains(QStringLiteral("NÃO  PODE  SER  EXCLUÍDO").simplified()))
       << usuario.textos().toStdString();
@@ -768,7 +868,6 @@ class NovoDOCUMENTO : public AuditoriaDEPENDENTES, public ::testing::WithParamIn
 // instalments stay its own (the save refused in words, or stored under a number of its own).
 TEST_P(NovoDOCUMENTO, ANewDocumentTypedUnderAStoredNumberNeverWritesOverIt) {
   const NovoSOBREguardado& c = GetParam();
-  AUDITORIA_FALHA(std::string("Novo/") + c.Nome);
   sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA, EMAIL) VALUES "
       "('CLI8', 8, 'BUFFET SOL', 'N', 1, 'SOL@BUFFET.COM')");
   c.Fazer(*banco);
@@ -925,7 +1024,6 @@ namespace {
 // a lettered copy with "Salvar como": the copy holds the same rows under 120-A, and 120
 // keeps its own.
 TEST_F(AuditoriaDEPENDENTES, ALetteredCopyOfAQuoteTakesEveryRowOfIt) {
-  AUDITORIA_FALHA("CopiaComLetra");
   rOrcamento120(*banco);
   rLinhaAUDITORIA(*banco, "fFornePRorca",
                   {{"IDENTIFICADORUNIVERSAL", "ORC120"},
@@ -960,6 +1058,130 @@ TEST_F(AuditoriaDEPENDENTES, ALetteredCopyOfAQuoteTakesEveryRowOfIt) {
   ticks(3);
   EXPECT_EQ(contagem("120"), antes) << usuario.textos().toStdString();
   EXPECT_EQ(contagem("120-A"), antes) << usuario.textos().toStdString();
+  fechar(f);
+}
+
+}  // namespace
+
+namespace {
+
+// Person 6 (a driver, its line in the drivers' list written by an earlier program) and
+// driver 6 of the drivers' register, another man, each on an order. Person 6 renumbered
+// 60: its line and the order naming it follow; the registered driver and its order stay.
+TEST_F(AuditoriaDEPENDENTES, APersonRenumberedLeavesTheRegisteredDriverOfItsNumber) {
+  rPessoa6MOTORISTA(*banco);
+  rLinhaAUDITORIA(*banco, "fMotorista",
+                  {{"IDENTIFICADORUNIVERSAL", "MOT6"}, {"NUM_MOTORISTA", 6}, {"NOME_DO_MOTORISTA", "JOAO"}});
+  for (const auto& [pedido, nome] : {std::pair{"57", "JOAO"}, std::pair{"58", "PEDRO SOM"}})
+    rLinhaAUDITORIA(*banco, "fMotoristaPEDI",
+                    {{"IDENTIFICADORUNIVERSAL", QString("PED") + pedido},
+                     {"PEDIDO", pedido},
+                     {"NUM_MOTORISTA", 6},
+                     {"NOME_DO_MOTORISTA", nome}});
+  const FotoBANCO foto = rFotoBANCO();
+  QWidget* f = abrir({"Util", "Cadastros", "Pessoal / equipe"});
+  ASSERT_TRUE(f);
+  carregar(f, "6");
+  ASSERT_FALSE(HasFatalFailure());
+  usuario.pedidos.clear();
+  digitar(f, "dNUM_FUNCIONARIO", "60");
+  salvar(f);
+  EXPECT_EQ(linhas("SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA ORDER BY 1"),
+            (QStringList{"6|JOAO", "60|PEDRO SOM"}))
+      << usuario.textos().toStdString();
+  EXPECT_EQ(linhas("SELECT PEDIDO, NUM_MOTORISTA FROM FMOTORISTAPEDI ORDER BY 1"), (QStringList{"57|6", "58|60"}));
+  // The person's line takes the person's universal key: the next renumbering finds it by it.
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FMOTORISTA WHERE NUM_MOTORISTA = 60"), QStringList{"PES6"});
+  const QStringList resto = naoEXPLICADAS(foto, {"^FAUTOCOD ", "^FPESSOAS ", "^FMOTORISTA '(LINHA6|PES6)'",
+                                                 "^FMOTORISTAPEDI 'PED58'#'\\d+' NUM_MOTORISTA: '?6'? -> '?60'?$"});
+  EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString();
+  fechar(f);
+}
+
+// A new client typed with a stored client's name, with an address: the stored client is
+// written over only with what its screen shows of it, never with rows added to its own:
+// the save is refused, naming the grid, and nothing is written.
+TEST_F(AuditoriaDEPENDENTES, ANewRegisterScreenNeverAddsItsGridRowsToAStoredRecord) {
+  rLinhaAUDITORIA(*banco, "fEndFisc", {{"IDENTIFICADORUNIVERSAL", "CLI7"}, {"NUM_CLIENTE", 7}, {"RUA", "RUA A, 10"}});
+  const FotoBANCO foto = rFotoBANCO();
+  QWidget* f = abrir({"Cadastros", "CLIENTES"});
+  ASSERT_TRUE(f);
+  clicar(barra(f)->sbCLEAR);
+  digitar(f, "dRaz_Social", "FESTAS LTDA");
+  for (const auto& [grade, coluna, texto] :
+       {std::tuple{"dsgEMAIL", "Email", "contato@festas.com"}, std::tuple{"dsgENDERECO", "RUA", "RUA NOVA, 99"}}) {
+    auto* g = controleDA<TDigSGbase>(f, QString::fromLatin1(grade));
+    ASSERT_TRUE(g && g->SG) << grade;
+    g->SG->rSetCELL(g->SG->RowINI, QString::fromLatin1(coluna), QString::fromLatin1(texto));
+  }
+  usuario.pedidos.clear();
+  salvar(f);
+  EXPECT_TRUE(usuario.textos().contains(QStringLiteral("NÃO  SÃO  ACRESCENTADAS").simplified()))
+      << usuario.textos().toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RUA FROM FENDFISC"), QStringList{"7|RUA A, 10"});
+  const QStringList resto = naoEXPLICADAS(foto, {"^FAUTOCOD "});
+  EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString();
+  fechar(f);
+}
+
+// Schedule 1 moved from day 10 to day 15: its open month goes and the new days are owed;
+// the month the user numbered, noted and half paid stays as it was, and the user is told.
+TEST_F(AuditoriaDEPENDENTES, AScheduleGivenOtherDaysKeepsAndTellsTheRowTheUserWorkedOn) {
+  rProgramacaoTRABALHADA(*banco);
+  const QStringList trabalhada = linhas("SELECT * FROM FPAGAR WHERE NUM_DESPESA = 70");
+  QWidget* f = abrir(kPROGRAMACAOpagar);
+  ASSERT_TRUE(f);
+  carregar(f, "1");
+  ASSERT_FALSE(HasFatalFailure());
+  auto* dia = controleDA<TSoftDigListBox>(f, "sdlbDiaMES1");
+  ASSERT_TRUE(dia);
+  dia->rSetConteudo("15");
+  usuario.pedidos.clear();
+  salvar(f);
+  EXPECT_EQ(linhas("SELECT * FROM FPAGAR WHERE NUM_DESPESA = 70"), trabalhada);
+  EXPECT_EQ(linhas("SELECT VENCIMENTO, COALESCE(NUM_DESPESA, 0) FROM FPAGAR ORDER BY VENCIMENTO"),
+            (QStringList{"2018-03-10|70", "2018-03-15|0", "2018-04-15|0"}))
+      << usuario.textos().toStdString();
+  EXPECT_TRUE(usuario.textos().contains(QStringLiteral("FICAM  COMO  ESTÃO").simplified()) &&
+              usuario.textos().contains(QStringLiteral("NUMERADA ( Nº  70 )").simplified()))
+      << usuario.textos().toStdString();
+  EXPECT_EQ(um("SELECT COUNT(*) FROM FSUBPAGAR"), "1");
+  fechar(f);
+}
+
+// Order 57's music programme (its ceremonies and dance styles) moved to order 58: every
+// row of it follows, none stays under 57 nor is copied, and the orders keep their own.
+TEST_F(AuditoriaDEPENDENTES, AMusicProgrammeMovedToAnotherOrderTakesEveryRowOfIt) {
+  rPedido57DOorcamento(*banco);
+  rLinhaAUDITORIA(*banco, "fPedi", rCabecalhoAUDITORIA("PEDIDO", "58", "PED58"));
+  sql("UPDATE FPEDI SET SELECAOMUSICAL = 'S'");
+  rLinhaAUDITORIA(*banco, "fMUSICAs",
+                  {{"IDENTIFICADORUNIVERSAL", "MUS57"}, {"PEDIDO", "57"}, {"NUM_CLIENTE", 7}, {"TEMA", "ANOS 80"}});
+  rLinhaAUDITORIA(
+      *banco, "fCerimonia1",
+      {{"IDENTIFICADORUNIVERSAL", "MUS57"}, {"PEDIDO", "57"}, {"MOMENTO", "ENTRADA"}, {"MUSICA", "AVE MARIA"}});
+  rLinhaAUDITORIA(
+      *banco, "fEstiloMUSICAL",
+      {{"IDENTIFICADORUNIVERSAL", "MUS57"}, {"PEDIDO", "57"}, {"ESTILOMUSICAL", "ROCK"}, {"MUSICA", "QUEEN"}});
+  const auto programa = [this](const char* Pedido) {
+    QStringList r;
+    for (const char* t : {"FMUSICAS", "FCERIMONIA1", "FCERIMONIA2", "FESTILOMUSICAL"})
+      r << QString::fromLatin1(t) + u'=' +
+               um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PEDIDO = '%2'").arg(t, Pedido));
+    return r;
+  };
+  const QStringList antes = programa("57");
+  const QStringList pedidos = linhas("SELECT PEDIDO, IDENTIFICADORUNIVERSAL FROM FPEDI ORDER BY 1");
+  QWidget* f = abrir({"Cadastros", "MUSICAs"});
+  ASSERT_TRUE(f);
+  carregar(f, "57");
+  ASSERT_FALSE(HasFatalFailure());
+  usuario.pedidos.clear();
+  digitar(f, "dPEDIDO", "58");
+  salvar(f);
+  EXPECT_EQ(programa("58"), antes) << usuario.textos().toStdString();
+  EXPECT_EQ(programa("57"), (QStringList{"FMUSICAS=0", "FCERIMONIA1=0", "FCERIMONIA2=0", "FESTILOMUSICAL=0"}));
+  EXPECT_EQ(linhas("SELECT PEDIDO, IDENTIFICADORUNIVERSAL FROM FPEDI ORDER BY 1"), pedidos);
   fechar(f);
 }
 

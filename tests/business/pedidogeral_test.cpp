@@ -643,7 +643,9 @@ TEST_F(PedidoGERAL, ADeleteKeepsWhatWasReceivedAndOtherwiseTakesTheInstalmentsAn
     ASSERT_TRUE(rTornarLEGIVEL(propria.db(), QStringLiteral("FPAGAR"), &erro)) << erro.toStdString();
   }
   tudoFICA();
-  EXPECT_TRUE(todas().contains("NÃO  FOI  POSSIVEL  LER  O  QUE  DEPENDE  DO  REGISTRO ..  NADA  FOI  EXCLUÍDO"))
+  EXPECT_TRUE(
+      todas().contains("NÃO  FOI  POSSIVEL  LER  O  QUE  DEPENDE  DO  REGISTRO ..  OS  REGISTROS  DE  FPAGAR  "
+                       "NÃO  PUDERAM  SER  LIDOS ..  NADA  FOI  EXCLUÍDO"))
       << vistas();
 
   sql("CREATE TABLE TRAVA_PAGAR (X INTEGER)");
