@@ -680,8 +680,9 @@ void TfrmOrcaEVENTO::rDockCLIENTE() {
   rPrepClientePFsimples(frmClientePFsimples);
   TfrmClientePFsimples* c = frmClientePFsimples;
   if (!c) return;
-  // The register open as a window of its own with typing not saved stays the user's.
-  if (c->isWindow() && c->isVisible() && rFormularioALTERADO(*c->EpcaBARRA1)) return;
+  // The register open as a window of its own with typing not saved (in its entries and
+  // grids, or in a cell of its search list still being typed) stays the user's.
+  if (c->isWindow() && c->isVisible() && (rFormularioALTERADO(*c->EpcaBARRA1) || rDigitacaoABERTA(c))) return;
   c->setParent(tsCLIENTE, Qt::Widget);
   if (auto* l = qobject_cast<QVBoxLayout*>(tsCLIENTE->layout())) l->addWidget(c, 1);
   c->show();

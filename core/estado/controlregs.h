@@ -79,6 +79,9 @@ struct RegInfoControls {
   TIPOprocedureMETHOD rSetRIC;
   TIPOprocedureMETHOD rRepetir;
   TIPOprocedureMETHOD rAtualizar;
+  // Commits what is being typed in the control and not yet in its value (a grid's cell
+  // whose editor is open), with what depends on it: run before any check of its form.
+  TIPOprocedureMETHOD rConfirmar;
   TIPOprocedureMETHODstr rSetCONTEUDO;
   TIPOprocedureMethodKEYteclado rKeyTECLADO;
   TIPOprocedureMETHOD2array rSetFromTABLE;

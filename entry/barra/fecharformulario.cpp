@@ -3,8 +3,10 @@
 #include "core/estado/state.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
 #include "ui/caixas/boxes.h"
 
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QTabWidget>
 #include <QVariant>
@@ -29,6 +31,15 @@ bool rFormularioALTERADO(TEpcaBARRA& Barra) {
   if (novo(Barra)) return !rFormularioLIMPO(Barra);
   const QVariant carregado = Barra.property(PropriedadeCARREGADO);
   return !carregado.isValid() || carregado.toStringList() != rRetratoFORMULARIO(Barra.NOMEdoFORMULARIO);
+}
+
+bool rDigitacaoABERTA(const QWidget* Janela) {
+  if (!Janela) return false;
+  for (const TEpcaGRID* g : Janela->findChildren<TEpcaGRID*>())
+    if (g->EDITANDO) return true;
+  for (const QAbstractItemView* v : Janela->findChildren<QAbstractItemView*>())
+    if (v->currentIndex().isValid() && v->indexWidget(v->currentIndex())) return true;
+  return false;
 }
 
 void rAlterarSEMdigitar(TEpcaBARRA& Barra, const std::function<void()>& Mudanca) {

@@ -19,6 +19,10 @@ void rAnotarFORMULARIOcarregado(TEpcaBARRA& Barra, const QStringList& Retrato);
 // Whether the bar's form shows typing not saved: a loaded record changed since its
 // load, or a new record changed since the form was cleared (or made).
 bool rFormularioALTERADO(TEpcaBARRA& Barra);
+// Whether a cell of one of the window's lists or grids is being typed, its editor open:
+// what is typed there is in no control's value yet (a search list writes its cell only
+// when it is left by Enter), so nothing may move or rebuild the window under it.
+bool rDigitacaoABERTA(const QWidget* Janela);
 // Runs a change the program makes to the form (not the user): when the form showed no
 // typing before it, it shows none afterwards either.
 void rAlterarSEMdigitar(TEpcaBARRA& Barra, const std::function<void()>& Mudanca);

@@ -275,6 +275,11 @@ void TEpcaGRID::rDigiteExit(QObject*) {
 
 bool TEpcaGRID::editorEVENTO(QEvent* Evento) {
   if (Evento->type() == QEvent::FocusOut) {
+    // Another window taking the keyboard (a box, the window the user clicked, a menu)
+    // is no leaving of the cell: the editor stays open with what is typed, and has the
+    // keyboard again when its window has it.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(Evento)->reason();
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
     rDigiteExit(meDIGITE);
     return false;
   }

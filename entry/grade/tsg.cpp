@@ -15,6 +15,7 @@
 #include "ui/controles/registrocontroles.h"
 #include "ui/controles/walkers.h"
 #include "entry/grade/tsgmodelo.h"
+#include "entry/teclas.h"
 #include "entry/tme.h"
 
 #include <QApplication>
@@ -260,6 +261,7 @@ void TSG::rInicializacao() {
     rUTILsaidaAVISADA();
   });
   e.rClear = TIPOprocedureMETHOD(this, [this] { rClear(); });
+  e.rConfirmar = TIPOprocedureMETHOD(this, [this] { rConfirmarCELULA(); });
 
   // 16. Sorting as the cell editor opens again in the same row.
   if (!CAMPOsSORT.trimmed().isEmpty()) ExitROW = TIPOprocedureMETHOD(this, [this] { rSortON(); });
@@ -498,6 +500,8 @@ void TSG::rNextROW() { rSelecionar(Col(), Row() >= RowFIM ? RowINI : Row() + 1);
 
 void TSG::currentChanged(const QModelIndex& Atual, const QModelIndex& Anterior) {
   QTableView::currentChanged(Atual, Anterior);
+  // The typing of a cell left for another is over.
+  if (CelulaDIGITADA.isValid() && CelulaDIGITADA != Atual) CelulaDIGITADA = QPersistentModelIndex();
   if (!Atual.isValid()) return;
   // Fixed cells take no cursor.
   if (modelo->Fixa(Atual.column(), Atual.row()) && RowFIM >= RowINI && ColFIM >= ColINI) {
@@ -560,6 +564,8 @@ void TSG::SGSetEditText() {
 }
 
 void TSG::mousePressEvent(QMouseEvent* Evento) {
+  // A click is the user's own move: a cell clicked is typed over anew.
+  CelulaDIGITADA = QPersistentModelIndex();
   QTableView::mousePressEvent(Evento);
   if (!EventosLIGADOS) return;
   const ATIPOprocedureMETHOD hooks = AExecCLICK;
@@ -611,8 +617,62 @@ void TSG::rFocoMUDOU(QWidget* Antes, QWidget* Agora) {
     if (!Agora || Agora->window() != window()) return;
     Dentro = false;
     rFecharEDITOR();
+    // The user left the cell for another control: its typing is over.
+    CelulaDIGITADA = QPersistentModelIndex();
     SGExit();
   }
+}
+
+void TSG::rConfirmarCELULA() {
+  if (!InINI) return;
+  const bool digitada = CelulaDIGITADA.isValid() && CelulaDIGITADA == currentIndex();
+  if (!EditorATUAL && !digitada) return;
+  rFecharEDITOR();
+  if (!EventosLIGADOS) return;
+  if (!CamposCALCULADOS.isEmpty()) rCamposCALCULADOS();
+  rCamposTOTALIZAR();
+}
+
+bool TSG::rDigitacaoINTERROMPIDA(const QModelIndex& Indice) {
+  if (!CelulaDIGITADA.isValid() || CelulaDIGITADA != Indice) return false;
+  // The program wrote another text there since (a load, a clear, a value worked out):
+  // the typing is over.
+  if (Cells(Indice.column(), Indice.row()).simplified() != TextoDIGITADO.simplified() || rUTILisEMPTY(TextoDIGITADO)) {
+    CelulaDIGITADA = QPersistentModelIndex();
+    return false;
+  }
+  return true;
+}
+
+bool TSG::edit(const QModelIndex& Indice, EditTrigger Gatilho, QEvent* Evento) {
+  const bool interrompida = Gatilho != AnyKeyPressed && rDigitacaoINTERROMPIDA(Indice);
+  if (!QTableView::edit(Indice, Gatilho, Evento)) return false;
+  // The editor opened again on a cell whose typing was interrupted (F2, a double click,
+  // the next key) takes up where the typing was: after its last character, nothing
+  // selected, so that what is typed next joins it.
+  QLineEdit* e = EditorATUAL;
+  if (interrompida && e && currentIndex() == Indice) {
+    e->deselect();
+    qsizetype fim = e->inputMask().isEmpty() ? e->text().size() : e->displayText().size();
+    if (!e->inputMask().isEmpty())
+      while (fim > 0 && e->displayText().at(fim - 1) == u' ') --fim;
+    e->setCursorPosition(qint32(fim));
+  }
+  return true;
+}
+
+bool TSG::rRetomarDIGITACAO(QChar Tecla) {
+  const QModelIndex i = currentIndex();
+  if (!rDigitacaoINTERROMPIDA(i)) return false;
+  edit(i);
+  QLineEdit* e = EditorATUAL;
+  if (!e || currentIndex() != i) return false;
+  if (Tecla == QChar(vkBACK))
+    e->backspace();
+  else
+    e->insert(QString(Tecla));
+  emit e->textEdited(e->text());
+  return true;
 }
 
 void TSG::rFecharEDITOR() {

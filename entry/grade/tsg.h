@@ -267,6 +267,10 @@ public:
   // date cell of the filled rows as the exit checks them, the first refused one told in
   // words (whatever an earlier exit told) and selected; false when one is refused.
   bool rDigitadosPARAsalvar();
+  // The cell being typed (its editor open) committed where it stands, as a check of the
+  // form finds it after Enter: the editor closed, the calculated columns and the totals
+  // (and what the form works out from them) worked out again. The registry's rConfirmar.
+  void rConfirmarCELULA();
   // The table the grid loads and saves: TabelaDESTINO, else TabelaORIGEM, else TabelaMEMO.
   QString rTabelaGRAVADA() const;
   // In memo mode, the one text a column is stored as: its lines as the exit keeps them,
@@ -572,6 +576,8 @@ protected:
   void mousePressEvent(QMouseEvent* Evento) override;
   void mouseDoubleClickEvent(QMouseEvent* Evento) override;
   void currentChanged(const QModelIndex& Atual, const QModelIndex& Anterior) override;
+  using QTableView::edit;
+  bool edit(const QModelIndex& Indice, EditTrigger Gatilho, QEvent* Evento) override;
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* Evento) override;
@@ -649,6 +655,15 @@ private:
   // back; the numbers are written back in the column's form.
   bool rNumerosDIGITADOs();
   QString NumeroRECUSADOavisado;
+  // The cell last typed into and the text its editor held. An editor closed by anything
+  // but the user's own leaving of the cell (a save's check, a box taking the keyboard)
+  // leaves the typing open there: the next key in that cell, while it still holds that
+  // text, reopens the editor after the text instead of replacing it (rRetomarDIGITACAO).
+  QPersistentModelIndex CelulaDIGITADA;
+  QString TextoDIGITADO;
+  // Whether the cell's typing was interrupted and it still holds what was typed.
+  bool rDigitacaoINTERROMPIDA(const QModelIndex& Indice);
+  bool rRetomarDIGITACAO(QChar Tecla);
   // A paste into the cell (its editor open or not) that would make the text longer than
   // the cell takes is refused in words.
   bool rColarCABE(QLineEdit* Editor);

@@ -147,7 +147,10 @@ QWidget* TSGdelegado::createEditor(QWidget* Pai, const QStyleOptionViewItem&, co
   TSG* g = grade;
   QObject::connect(e, &QLineEdit::textEdited, e, [g, e, alvo] {
     if (!alvo.isValid()) return;
-    g->setCells(alvo.column(), alvo.row(), e->inputMask().isEmpty() ? e->text() : e->displayText());
+    const QString texto = e->inputMask().isEmpty() ? e->text() : e->displayText();
+    g->setCells(alvo.column(), alvo.row(), texto);
+    g->CelulaDIGITADA = alvo;
+    g->TextoDIGITADO = texto;
     g->SGSetEditText();
   });
   return e;
@@ -212,6 +215,11 @@ bool TSGdelegado::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (grade->Encaminhando) return false;
     feito = grade->rTeclaPRESSIONADA(static_cast<QKeyEvent*>(Evento), e);
   } else {
+    // Another window taking the keyboard (a box, a window the user clicked, a menu) is
+    // no leaving of the cell: the editor stays open with what is typed and has the
+    // keyboard again, nothing selected, when its window has it.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(Evento)->reason();
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
     feito = QStyledItemDelegate::eventFilter(Objeto, Evento);
   }
   if (!editor || !g) return true;

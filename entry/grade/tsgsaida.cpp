@@ -11,6 +11,7 @@
 #include "entry/grade/tsg.h"
 #include "entry/grade/tsgmodelo.h"
 #include "platform/presenter.h"
+#include "ui/controles/registrocontroles.h"
 
 #include <QHash>
 #include <QMessageBox>
@@ -184,6 +185,7 @@ void TSG::rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS) {
 }
 
 void TSG::rClear() {
+  CelulaDIGITADA = QPersistentModelIndex();
   BuscasNAOlidas.clear();
   CamposCARREGADOs.clear();
   ValoresCARREGADOs.clear();
@@ -243,9 +245,16 @@ void TSG::rClear() {
     if (h) h();
   if (ExitCLEAR) ExitCLEAR();
   rTITULOrowTOTAL();
-  // A new record's grid shows its first columns again: typing after a save lands where
-  // the user sees it, not in the columns the last record was scrolled to.
-  if (!ClearDAcarga) horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+  // A new record's grid shows its first columns again, its cursor on its first cell:
+  // typing after a save lands where the user sees it, not in the cell the last record was
+  // left in (a clear is no move of the user's: the select-cell steps do not run).
+  if (!ClearDAcarga) {
+    if (RowINI <= RowFIM && ColINI <= ColFIM) {
+      const QScopedValueRollback semEVENTOS(EventosLIGADOS, false);
+      rSelecionar(ColINI, RowINI);
+    }
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+  }
 }
 
 void TSG::rClearCARGA() {
@@ -295,7 +304,10 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
     // A typed number that is no number, or a date cell that holds no date, stops the exit
     // before anything is compacted: the rows stay as typed, the cell selected.
     if (!rNumerosDIGITADOs()) {
+      // Told in the words of the cell, now or when it was typed: the form's check names
+      // the grid no second time.
       ExitOKsys = false;
+      rUTILsaidaAVISADA();
       InEXIT = false;
       return;
     }
@@ -383,6 +395,7 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
                           QStringLiteral(" ... NÃO  PODE  SER  VAZIO ... PREENCHA  OU  USE  O  BOTÃO( lixinho ) PARA  "
                                          "LIMPAR  A  LINHA  COMPLETAMENTE"));
           ExitOKsys = false;
+          rUTILsaidaAVISADA();
         }
       }
     }

@@ -99,6 +99,7 @@ bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
   if (c.isNull()) return true;
   if (c == QChar(vkESCAPE)) {
     rFecharEDITOR();
+    CelulaDIGITADA = QPersistentModelIndex();
     return true;
   }
   if (c == QChar(vkRETURN)) return true;  // kept, but nothing more to do with it
@@ -109,6 +110,9 @@ bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
     emit Editor->textEdited(Editor->text());
     return true;
   }
+  // The cell's typing was only interrupted (a save's check, a box): it goes on after
+  // what was typed.
+  if (rRetomarDIGITACAO(c)) return true;
   // The view opens the editor and hands it the key (the replacement when the filter
   // changed it).
   Encaminhando = true;
@@ -137,6 +141,14 @@ bool TSG::SGKeyDown(quint16& Key) {
     rUTILcontroleANTERIOR(NumRIC);
     return false;
   }
+  // Down in the last row leaves the grid for the next control, as Up in the first leaves
+  // it for the one before: the typing that follows never joins the last row's text.
+  if (Key == vkDOWN && Row() == RowFIM) {
+    rFecharEDITOR();
+    CelulaDIGITADA = QPersistentModelIndex();
+    rUTILproximoCONTROLE(NumRIC);
+    return false;
+  }
   if ((Key == vkDELETE || Key == vkBACK) && !rEditavel(Col())) return false;
   return true;
 }
@@ -163,6 +175,7 @@ void TSG::SGKeyPress(QChar& Key) {
     Key = QChar();
   } else if (Key == QChar(vkRETURN)) {
     rFecharEDITOR();
+    CelulaDIGITADA = QPersistentModelIndex();
     // An invalid date or number keeps the cursor; the key and the hooks stop here. The
     // keyboard comes back from the box to the grid's window.
     if (!rNumeroACEITO(col, row, true) || !rTransformCELLs(col, row, Cells(col, row)) ||

@@ -135,7 +135,7 @@ bool TSG::rNumerosDIGITADOs() {
 }
 
 bool TSG::rDigitadosPARAsalvar() {
-  rFecharEDITOR();
+  rConfirmarCELULA();
   NumeroRECUSADOavisado.clear();
   return rNumerosDIGITADOs();
 }

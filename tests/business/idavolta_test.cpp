@@ -50,6 +50,7 @@
 #include "core/numeros/numerodigitado.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/convert.h"
+#include "core/texto/sqltext.h"
 #include "data/conexoes.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tdbg.h"
@@ -87,6 +88,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include <cmath>
@@ -3247,3 +3249,317 @@ INSTANTIATE_TEST_SUITE_P(Formularios, IdaVOLTArecusas, ::testing::ValuesIn(rCaso
                          [](const ::testing::TestParamInfo<CasoRECUSA>& i) {
                            return std::string(i.param.Nome) + (i.param.SoDATAs ? "_DatasFireDAC" : "");
                          });
+
+// ---------------------------------------------------------------------------
+// A cell left open. In every grid of every form the user types into and whose rows are
+// stored, a cell of the stored record is typed over by keys and left open, or closed by
+// Enter, Tab or a click on another cell, and the record saved in every way the form
+// offers: the bar's button, F2 where the bar takes its keys, the grid's own save button
+// where it has one. Each save must leave every table, row by row and column by column, as
+// the same typing closed by Enter and saved the same way (the bar's, or the grid's own)
+// leaves it. The typed value is looked for in its column too.
+
+namespace {
+
+// The rows of every table by their values alone (without the universal key and the record
+// number, which rows written again take anew), each row's text counted.
+using ConteudoBANCO = QMap<QString, QMap<QString, int>>;
+
+ConteudoBANCO rConteudoBANCO(const FotoBANCO& Foto) {
+  ConteudoBANCO r;
+  for (auto t = Foto.cbegin(); t != Foto.cend(); ++t) {
+    QMap<QString, int>& linhas = r[t.key()];
+    for (const LinhaBANCO& l : t.value().Linhas) {
+      QStringList valores;
+      for (auto c = l.cbegin(); c != l.cend(); ++c)
+        if (c.key() != kUNIVERSAL && c.key() != kNUMERO) valores << c.key() + u'=' + c.value();
+      ++linhas[valores.join(QStringLiteral(", "))];
+    }
+  }
+  return r;
+}
+
+// The rows one side has more of than the other, a few per table: a row of each side
+// paired is told by the columns it differs in, the others whole.
+QStringList rDiferencasCONTEUDO(const ConteudoBANCO& Esperado, const ConteudoBANCO& Obtido) {
+  QStringList r;
+  QStringList tabelas = Esperado.keys();
+  for (const QString& t : Obtido.keys())
+    if (!tabelas.contains(t)) tabelas << t;
+  const auto colunas = [](const QString& Linha) {
+    QMap<QString, QString> m;
+    for (const QString& par : Linha.split(QStringLiteral(", ")))
+      m.insert(par.section(u'=', 0, 0), par.section(u'=', 1));
+    return m;
+  };
+  for (const QString& t : std::as_const(tabelas)) {
+    const QMap<QString, int> e = Esperado.value(t), o = Obtido.value(t);
+    QStringList faltam, sobram;
+    for (auto l = e.cbegin(); l != e.cend(); ++l)
+      for (int n = l.value() - o.value(l.key()); n > 0; --n) faltam << l.key();
+    for (auto l = o.cbegin(); l != o.cend(); ++l)
+      for (int n = l.value() - e.value(l.key()); n > 0; --n) sobram << l.key();
+    QStringList ditas;
+    while (!faltam.isEmpty() && !sobram.isEmpty()) {
+      const QMap<QString, QString> a = colunas(faltam.takeFirst()), b = colunas(sobram.takeFirst());
+      QStringList mudadas;
+      for (auto c = a.cbegin(); c != a.cend(); ++c)
+        if (b.value(c.key()) != c.value())
+          mudadas << c.key() + u' ' + c.value() + QStringLiteral(" → ") + b.value(c.key());
+      ditas << t + QStringLiteral(" row with ") + mudadas.join(QStringLiteral(", "));
+    }
+    for (const QString& l : std::as_const(faltam)) ditas << t + QStringLiteral(" row missing: ") + l.left(300);
+    for (const QString& l : std::as_const(sobram)) ditas << t + QStringLiteral(" row more: ") + l.left(300);
+    r += ditas.mid(0, 4);
+    if (ditas.size() > 4) r << QStringLiteral("%1 ... and %2 more rows").arg(t).arg(ditas.size() - 4);
+  }
+  return r;
+}
+
+enum class Fecho { Aberta, Enter, Tab, Clique };
+enum class Gravacao { Botao, F2, Grade };
+
+const char* rNome(Fecho F) {
+  switch (F) {
+  case Fecho::Aberta: return "left open";
+  case Fecho::Enter: return "Enter";
+  case Fecho::Tab: return "Tab";
+  case Fecho::Clique: return "a click on another cell";
+  }
+  return "";
+}
+const char* rNome(Gravacao G) {
+  switch (G) {
+  case Gravacao::Botao: return "the bar's button";
+  case Gravacao::F2: return "F2";
+  case Gravacao::Grade: return "the grid's own button";
+  }
+  return "";
+}
+
+// A grid of the form as a case types into it: the column and line typed over, and the
+// grid's own save button when it has one.
+struct GradeDIGITADA {
+  QPointer<TSG> Grade;
+  QString Nome;
+  qint32 Coluna = -1;
+  qint32 Linha = 0;  // counted from the first data row; -1: the record has no row there
+  QPointer<QToolButton> Salvar;
+};
+
+// The fields a calculation line of the grid works out its result from.
+QStringList rOperandos(const TSG* G) {
+  QStringList r;
+  static const QRegularExpression separador(QStringLiteral("[*/+\\-%#]"));
+  for (const QString& linha : G->CamposCALCULADOS)
+    for (const QString& p : linha.section(u'=', 1).split(separador, Qt::SkipEmptyParts)) r << p.trimmed();
+  return r;
+}
+
+// Whether the user reaches the widget on the form: nothing around it is hidden but the
+// pages of its page controls not shown now.
+bool rAoALCANCE(QWidget* F, QWidget* W) {
+  for (QWidget* w = W; w && w != F; w = w->parentWidget())
+    if (w->isHidden() && !qobject_cast<QStackedWidget*>(w->parentWidget())) return false;
+  return true;
+}
+
+// The form's own grids the user types into and whose rows are stored, each with the
+// column a case types over: a number other columns are worked out from when there is one
+// (an item's quantity), else the first number, else the first text, else the first date;
+// never a column the row is looked up by, a register's number, or a column whose total
+// the form holds to another value (an instalment's value).
+QList<GradeDIGITADA> rGradesDIGITAVEIS(QWidget* F) {
+  QList<GradeDIGITADA> r;
+  for (TSG* g : F->findChildren<TSG*>()) {
+    QWidget* w = g->parentWidget();
+    while (w && w != F && !w->findChild<TEpcaBARRA*>(QString(), Qt::FindDirectChildrenOnly)) w = w->parentWidget();
+    if (w != F || !rAoALCANCE(F, g) || g->SemEDICAO || g->rTabelaGRAVADA().trimmed().isEmpty()) continue;
+    const QStringList operandos = rOperandos(g);
+    const auto serve = [&](qint32 c, QChar Tipo) {
+      const InfoField& f = g->AInfoField[c];
+      return f.Vou_Editar && f.Tipo.toUpper() == Tipo && !g->isColumnHidden(c) && g->columnWidth(c) > 1 &&
+             !g->COLUNAs.value(c).PULA && !g->COLUNAs.value(c).Totalizar && !g->rColunaDAchaveBUSCA(c) &&
+             !f.Campo.trimmed().startsWith(QStringLiteral("NUM_"), Qt::CaseInsensitive) &&
+             (g->IsMEMO || rUTILcampoEXISTE(g->rTabelaGRAVADA(), f.Campo.trimmed()));
+    };
+    qint32 coluna = -1;
+    for (qint32 c = g->ColINI; c <= g->ColFIM && coluna < 0; ++c)
+      if (serve(c, u'N') && operandos.contains(g->AInfoField[c].Campo.trimmed(), Qt::CaseInsensitive)) coluna = c;
+    for (const QChar tipo : {QChar(u'N'), QChar(u'C'), QChar(u'D')})
+      for (qint32 c = g->ColINI; c <= g->ColFIM && coluna < 0; ++c)
+        if (serve(c, tipo)) coluna = c;
+    if (coluna < 0) continue;
+    GradeDIGITADA d;
+    d.Grade = g;
+    const QWidget* frame =
+        g->NumRIC >= 0 && g->NumRIC < RICsys.size() ? RICsys[g->NumRIC].Frame.como<QWidget>() : nullptr;
+    d.Nome = (frame ? frame->objectName() : g->objectName()) + u'.' + g->AInfoField[coluna].Campo.trimmed();
+    d.Coluna = coluna;
+    d.Linha = -1;
+    for (qint32 l = g->RowINI; l <= g->RowFIM && d.Linha < 0; ++l)
+      if (g->rLinhaPREENCHIDA(l)) d.Linha = l - g->RowINI;
+    // The grid's own save button, in the frame that holds it.
+    if (frame)
+      for (QToolButton* b : frame->findChildren<QToolButton*>(QStringLiteral("sbSAVE")))
+        if (rAoALCANCE(F, b) && b->isEnabled()) d.Salvar = b;
+    r << d;
+  }
+  return r;
+}
+
+// The value a case types: one of two of the column's kind, by the turn.
+QString rValorCELULA(const TSG* G, qint32 Coluna, int Vez) {
+  const QChar tipo = G->AInfoField[Coluna].Tipo.toUpper();
+  if (tipo == u'N') return Vez % 2 ? QStringLiteral("4") : QStringLiteral("3");
+  if (tipo == u'D') return Vez % 2 ? QStringLiteral("12/03/2018") : QStringLiteral("11/03/2018");
+  const qint32 limite = G->rLimiteTEXTO(Coluna);
+  const QString texto = Vez % 2 ? QStringLiteral("CELULA B") : QStringLiteral("CELULA A");
+  return limite > 0 && limite < texto.size() ? texto.right(limite) : texto;
+}
+
+class IdaVOLTAcelulas : public TesteIDAVOLTA, public ::testing::WithParamInterface<CasoIDAVOLTA> {
+public:
+  // The cell typed over by keys on the record loaded again, and left as the case says.
+  void digitar(QWidget* F, const QString& Chave, const GradeDIGITADA& G, const QString& Texto, Fecho Como) {
+    carregar(F, Chave);
+    ASSERT_FALSE(HasFatalFailure());
+    TSG* g = G.Grade;
+    ASSERT_TRUE(g);
+    rMostrarNAtela(F, g);
+    const QString campo = g->AInfoField[G.Coluna].Campo;
+    rClicarCELULA(g, G.Linha, campo);
+    for (const QChar c : Texto)
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : g, c.toUpper().unicode(), QString(c));
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "no cell editor open";
+    switch (Como) {
+    case Fecho::Aberta: break;
+    case Fecho::Enter: tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r")); break;
+    case Fecho::Tab: tecla(QApplication::focusWidget(), Qt::Key_Tab); break;
+    case Fecho::Clique: {
+      // Another column of the row, or the line below in a grid of one column.
+      qint32 outra = g->ColINI;
+      while (outra <= g->ColFIM && (outra == G.Coluna || g->isColumnHidden(outra) || g->columnWidth(outra) <= 1))
+        ++outra;
+      if (outra <= g->ColFIM)
+        rClicarCELULA(g, G.Linha, g->AInfoField[outra].Campo);
+      else
+        rClicarCELULA(g, G.Linha + 1, campo);
+      break;
+    }
+    }
+    QCoreApplication::processEvents();
+  }
+  void gravar(QWidget* F, const GradeDIGITADA& G, Gravacao Como) {
+    TEpcaBARRA* b = barraDE(F);
+    ASSERT_TRUE(b);
+    switch (Como) {
+    case Gravacao::Botao: QTest::mouseClick(b->sbSALVAR->sbBOTAO, Qt::LeftButton); break;
+    case Gravacao::F2: teclaVIVA(QApplication::focusWidget() ? QApplication::focusWidget() : F, Qt::Key_F2); break;
+    case Gravacao::Grade:
+      ASSERT_TRUE(G.Salvar);
+      QTest::mouseClick(G.Salvar, Qt::LeftButton);
+      break;
+    }
+    ticks(3);
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST_P(IdaVOLTAcelulas, ACellLeftOpenIsSavedAsAfterEnterByEveryWayOfSaving) {
+  const CasoIDAVOLTA& c = GetParam();
+  const QString chave = c.Fazer(*this, c.Menu);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_FALSE(chave.isEmpty());
+  QWidget* f = abrir(c.Menu);
+  ASSERT_TRUE(f);
+  carregar(f, chave);
+  ASSERT_FALSE(HasFatalFailure());
+  const QList<GradeDIGITADA> grades = rGradesDIGITAVEIS(f);
+  if (grades.isEmpty()) {
+    std::cout << c.Nome << ": no grid the user types into\n";
+    return;
+  }
+  const bool f2 = barraDE(f)->TECLAsDEfuncaoATIVADAs;
+  QStringList cobertas, semLINHA;
+  int comparadas = 0;
+  for (GradeDIGITADA g : grades) {
+    SCOPED_TRACE(g.Nome.toStdString());
+    // Where the record has no row the cell typed is a new row's, which may need more than
+    // that cell: the grid is passed over when its first save stores nothing.
+    const bool novaLINHA = g.Linha < 0;
+    if (novaLINHA) g.Linha = 0;
+    const QString tabela =
+        rUTILtabelaDoSQL(g.Grade->IsMEMO ? g.Grade->TabelaMEMO : g.Grade->rTabelaGRAVADA()).toUpper();
+    const QString campo = g.Grade->AInfoField[g.Coluna].Campo.trimmed();
+    // The references: the typing closed by Enter, saved by the bar's button and by the
+    // grid's own, each value once (after a first save of the other).
+    QMap<Gravacao, QMap<int, ConteudoBANCO>> referencias;
+    QList<Gravacao> formas{Gravacao::Botao};
+    if (f2) formas << Gravacao::F2;
+    if (g.Salvar) formas << Gravacao::Grade;
+    int vez = 0;
+    bool guardou = true;
+    for (const Gravacao forma : {Gravacao::Botao, Gravacao::Grade}) {
+      if (!formas.contains(forma) || !guardou) continue;
+      for (int i = 0; i < 3 && guardou; ++i, ++vez) {
+        const QString valor = rValorCELULA(g.Grade, g.Coluna, vez);
+        const QMap<QString, int> antes =
+            novaLINHA && vez == 0 ? rConteudoBANCO(rFotoBANCO()).value(tabela) : QMap<QString, int>{};
+        digitar(f, chave, g, valor, Fecho::Enter);
+        ASSERT_FALSE(HasFatalFailure());
+        usuario.pedidos.clear();
+        gravar(f, g, forma);
+        ASSERT_FALSE(HasFatalFailure());
+        if (novaLINHA && vez == 0) guardou = rConteudoBANCO(rFotoBANCO()).value(tabela) != antes;
+        if (i == 0) continue;
+        rAnotarCELULA(g.Grade, campo, valor, g.Nome);
+        conferirDIGITADOS(f, chave);
+        referencias[forma][vez % 2] = rConteudoBANCO(rFotoBANCO());
+      }
+    }
+    if (!guardou) {
+      semLINHA << g.Nome;
+      continue;
+    }
+    cobertas << g.Nome;
+    for (const Fecho fecho : {Fecho::Aberta, Fecho::Tab, Fecho::Clique, Fecho::Enter})
+      for (const Gravacao forma : std::as_const(formas)) {
+        if (fecho == Fecho::Enter && forma != Gravacao::F2) continue;  // the references
+        SCOPED_TRACE(std::string(rNome(fecho)) + ", " + rNome(forma));
+        const QString valor = rValorCELULA(g.Grade, g.Coluna, vez);
+        digitar(f, chave, g, valor, fecho);
+        ASSERT_FALSE(HasFatalFailure());
+        usuario.pedidos.clear();
+        gravar(f, g, forma);
+        ASSERT_FALSE(HasFatalFailure());
+        const QStringList d = rDiferencasCONTEUDO(
+            referencias.value(forma == Gravacao::Grade ? Gravacao::Grade : Gravacao::Botao).value(vez % 2),
+            rConteudoBANCO(rFotoBANCO()));
+        EXPECT_TRUE(d.isEmpty()) << c.Nome << " " << g.Nome.toStdString() << " typed '" << valor.toStdString() << "', "
+                                 << rNome(fecho) << ", " << rNome(forma)
+                                 << ", the tables against the same typing closed by Enter:\n  "
+                                 << d.join("\n  ").toStdString()
+                                 << "\nboxes: " << usuario.textos().join(" | ").toStdString();
+        ++vez;
+        ++comparadas;
+      }
+  }
+  std::cout << c.Nome << ": " << cobertas.size() << " grid columns typed over (" << cobertas.join(", ").toStdString()
+            << "), " << comparadas << " saves compared";
+  if (!semLINHA.isEmpty())
+    std::cout << "; the record has no row there and a row of that cell alone is not stored: "
+              << semLINHA.join(", ").toStdString();
+  std::cout << '\n';
+  fechar(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Celulas, IdaVOLTAcelulas, ::testing::ValuesIn([] {
+                           QList<CasoIDAVOLTA> r;
+                           for (const CasoIDAVOLTA& c : rCasos())
+                             if (QLatin1String(c.Registro) == QLatin1String("Digitado")) r << c;
+                           return r;
+                         }()),
+                         [](const ::testing::TestParamInfo<CasoIDAVOLTA>& i) { return std::string(i.param.Nome); });

@@ -32,6 +32,7 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/bancorele.h"
 #include "tests/support/caixas.h"
+#include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
@@ -51,6 +52,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -2084,18 +2086,7 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
   boxes.clear();
   boxes.setShowWhenEmpty(true);
   VigiaCAIXAS vigia;
-  QTimer respondente;
-  respondente.setInterval(40);
-  QObject::connect(&respondente, &QTimer::timeout, [] {
-    QWidget* caixa = QApplication::activeModalWidget();
-    if (!caixa || !caixa->isVisible()) return;
-    for (const char* nome : {"BitBtnSIM", "BitBtnOK"})
-      if (auto* b = caixa->findChild<QPushButton*>(nome); b && b->isVisible()) {
-        b->click();
-        return;
-      }
-  });
-  respondente.start();
+  auto respondente = std::make_unique<RespostasCAIXAS>();
 
   // A contact typed in a cell of the search list ("D" first), stored by its Return.
   QLineEdit* editor = celulaDAlista(c, "CONTATO");
@@ -2157,7 +2148,7 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
     QTest::qWait(750);
     ticks(1);
   }
-  respondente.stop();
+  respondente.reset();
   ASSERT_TRUE(f && pedido && c);
   EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), "140");
   EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FCLIENTE WHERE RAZ_SOCIAL STARTING WITH 'BUFFET'"), QStringList{"1"});
@@ -2169,4 +2160,180 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
   boxes.pushButton(SIM);
   EXPECT_TRUE(salvar()) << todas().toStdString();
   EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FORCA WHERE ORCAMENTO = '140'"), QStringList{"1"});
+}
+
+// A value typed into a cell of the CLIENTES window (a contact in its search list, typed
+// after its "D" with the list's own editor or with the cell's; an e-mail in its grid),
+// the cell still open, when the quote form behind is clicked: nothing typed is dropped.
+// The window stays one of its own with the cell and its text, which Enter then stores,
+// or the cell is written as it is left; the register goes into the quote's client page
+// at a later raise, once nothing is being typed. Before, a contact typed with the list's
+// editor was dropped without a word as the window was taken into the quote's page.
+TEST_F(OrcaEVENTO, ACellBeingTypedInTheClientWindowIsNeverDroppedByTheQuotesClientPage) {
+  abrir();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QCoreApplication::processEvents();
+  enum class Celula { EditorDaLISTA, EditorDaCELULA, GradeDeEMAILs };
+  const struct {
+    const char* caso;
+    Celula celula;
+  } casos[] = {{"the list's typing editor", Celula::EditorDaLISTA},
+               {"the list cell's own editor", Celula::EditorDaCELULA},
+               {"the e-mail grid's cell", Celula::GradeDeEMAILs}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql("UPDATE FCLIENTE SET CONTATO = NULL");
+    rShowClientePFsimples();
+    ticks(1);
+    QPointer<TfrmClientePFsimples> cli = frmClientePFsimples.data();
+    ASSERT_TRUE(cli && cli->isWindow());
+    cli->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cli));
+    TEpcaGRID* g = cli->egPESQUISA;
+    QPointer<QWidget> editor;
+    switch (c.celula) {
+    case Celula::EditorDaLISTA: {
+      cli->pcCADASTRO->setCurrentWidget(cli->tsPESQUISA);
+      g->DBG->rRefresh();
+      QTest::mouseClick(g->sbDigitar, Qt::LeftButton);
+      g->DBG->setFocus();
+      g->DBG->setCurrentIndex(g->DBG->model()->index(0, g->DBG->rNumCOL("CONTATO")));
+      tecla(g->DBG, Qt::Key_J, "J");
+      editor = QApplication::focusWidget();
+      ASSERT_EQ(editor, g->meDIGITE);
+      QTest::keyClicks(editor, "OAO");
+      break;
+    }
+    case Celula::EditorDaCELULA:
+      editor = celulaDAlista(cli, "CONTATO");
+      ASSERT_TRUE(editor);
+      QTest::keyClicks(editor, "JOAO");
+      break;
+    case Celula::GradeDeEMAILs: {
+      cli->pcCADASTRO->setCurrentIndex(0);
+      ASSERT_TRUE(rDigitarNOcampo(cli->dRaz_Social->ME, "BUFFET NOVO"));
+      TSG* emails = cli->dsgEMAIL->SG;
+      rMostrarPAGINAde(emails);
+      emails->setFocus();
+      emails->rSelecionar(emails->rNumCOL("Email"), emails->RowINI);
+      for (QChar letra : QStringLiteral("joao@x.com"))
+        tecla(QApplication::focusWidget(), letra.toUpper().unicode(), QString(letra));
+      editor = QApplication::focusWidget();
+      ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+      break;
+    }
+    }
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ticks(1);
+    QCoreApplication::processEvents();
+    const bool gravado = linhas("SELECT CONTATO FROM FCLIENTE WHERE NUM_CLIENTE = 7") == QStringList{"JOAO"};
+    if (!gravado) {
+      // Kept where it is typed: the window and the cell's text.
+      ASSERT_TRUE(cli->isWindow()) << "the window went into the quote's page";
+      ASSERT_TRUE(editor) << "the cell's editor went";
+      const QString texto = qobject_cast<QLineEdit*>(editor.data())->text();
+      EXPECT_TRUE(texto.startsWith("JOAO", Qt::CaseInsensitive)) << texto.toStdString();
+      cli->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(cli));
+      EXPECT_EQ(QApplication::focusWidget(), editor.data());
+    }
+    if (c.celula == Celula::GradeDeEMAILs) {
+      EXPECT_TRUE(cli->isWindow());
+      tecla(QApplication::focusWidget(), Qt::Key_Return, "\r");
+      EXPECT_EQ(cli->dsgEMAIL->SG->rGetCELL(cli->dsgEMAIL->SG->RowINI, "Email").trimmed(), "joao@x.com");
+      cli->EpcaBARRA1->rClear();
+    } else {
+      if (!gravado) tecla(QApplication::focusWidget(), Qt::Key_Return, "\r");
+      EXPECT_EQ(linhas("SELECT CONTATO FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringList{"JOAO"});
+    }
+    // Nothing being typed there any more: the next raise of the quote takes it in.
+    cli->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cli));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTRY_COMPARE(cli->parentWidget(), f->tsCLIENTE);
+    // As the menu shows it again: a window of its own.
+    cli->setParent(nullptr, Qt::Window);
+  }
+}
+
+// A number or date a cell of the quote's grids refuses is told once at the save, in the
+// words of that cell (its column and line), left with Enter or still open: no second box
+// names the grid by a number the user cannot find. Before, "O  CONTEÚDO  DO  CAMPO ( 16 )"
+// followed the cell's own box ("( 42 )" for the instalments).
+TEST_F(OrcaEVENTO, ACellsRefusalIsToldOnceInItsOwnWords) {
+  abrir();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const QString naoNUMERO =
+      QStringLiteral("  NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  VÍRGULA  E  O  SINAL ) ..  CORRIJA  O  VALOR");
+  const struct {
+    bool parcelas;  // the instalments' grid, else the items'
+    const char* campo;
+    const char* texto;
+    QString caixa;  // how the one box of the save begins
+  } casos[] = {
+      {false, "QUANTIDADE", "abc", "O  VALOR  abc  DE  Qtd. ( LINHA 1 )" + naoNUMERO},
+      {true, "VALOR", "abc", "O  VALOR  abc  DE  "},
+      {true, "VENCIMENTO", "31/02/18", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 31/02/18  EM  "},
+  };
+  int n = 500;
+  for (const auto& c : casos)
+    for (const bool enter : {true, false}) {
+      SCOPED_TRACE(std::string(c.campo) + (enter ? ", Enter" : ", left open"));
+      f->EpcaBARRA1->rClear();
+      const QString numero = QString::number(++n);
+      cabecalho(numero);
+      TSG* sg = c.parcelas ? f->dprRECEBER->SG : grade();
+      f->pcCADASTRO->setCurrentWidget(c.parcelas ? f->tsPAGAMENTOs : f->tsITENs);
+      QCoreApplication::processEvents();
+      rClicarCELULA(sg, 0, QString::fromLatin1(c.campo));
+      for (QChar k : QString::fromUtf8(c.texto))
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, k.toUpper().unicode(), QString(k));
+      if (enter) tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, Qt::Key_Return, "\r");
+      boxes.clear();
+      EXPECT_FALSE(salvar());
+      ASSERT_EQ(mensagens().size(), 1) << todas().toStdString();
+      EXPECT_TRUE(mensagens().first().startsWith(c.caixa)) << todas().toStdString();
+      EXPECT_EQ(contar("FORCA", "ORCAMENTO = '" + numero + "'"), 0);
+    }
+}
+
+// A quantity typed into the quote's item grid and left in its open cell is committed,
+// with the item's and the quote's totals, before the approval checks anything, as Enter
+// commits it: the quote saved first and the order made from it hold the new quantity
+// and the totals and instalments that follow from it.
+TEST_F(OrcaEVENTO, AQuantityLeftInItsOpenCellIsApprovedWithTheTotalsItGives) {
+  abrir();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "left open");
+    const QString numero = enter ? "121" : "122";
+    f->EpcaBARRA1->rClear();
+    cabecalho(numero);
+    item(0, "G1", "C1", "2", "10,00");
+    ASSERT_TRUE(salvar()) << todas().toStdString();
+    carregar(numero);
+    f->pcCADASTRO->setCurrentWidget(f->tsITENs);
+    QCoreApplication::processEvents();
+    TSG* sg = grade();
+    rClicarCELULA(sg, 0, "QUANTIDADE");
+    tecla(QApplication::focusWidget(), Qt::Key_3, "3");
+    if (enter) tecla(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    boxes.clear();
+    aprovar();
+    const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '" + numero + "'").value(0);
+    ASSERT_FALSE(p.isEmpty() || p == "0") << todas().toStdString();
+    EXPECT_EQ(linhas("SELECT QUANTIDADE, TOTAL_DO_ITEM FROM FIORCA WHERE ORCAMENTO = '" + numero + "'"),
+              QStringList{"3|30"});
+    EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FORCA WHERE ORCAMENTO = '" + numero + "'"), QStringList{"30"});
+    EXPECT_EQ(linhas("SELECT QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = " + p), QStringList{"3|30"});
+    EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = " + p), QStringList{"30"});
+    EXPECT_EQ(linhas("SELECT CAST(SUM(VALOR) AS NUMERIC(12,2)) FROM FRECEBER WHERE PEDIDO = " + p), QStringList{"30"});
+  }
 }

@@ -34,6 +34,7 @@
 #include "ui/caixas/vertexto.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -485,16 +486,16 @@ TEST_F(PedidoGERAL, WithoutANumberNeitherPayablesNorTheDialog) {
   EXPECT_EQ(contar("FPAGAR"), 0);
 }
 
-// An item whose quantity is no number stops the save, and the box that says so names
-// the item grid by the caption it shows, not by its place in the registry.
-TEST_F(PedidoGERAL, AnEntryRefusedOnSaveIsNamedByItsCaption) {
+// An item whose quantity is no number stops the save in one box, in the words of its cell
+// (column and line): the form's check does not name the item grid a second time.
+TEST_F(PedidoGERAL, AnItemRefusedOnSaveIsToldOnceInTheWordsOfItsCell) {
   ASSERT_TRUE(abrir());
   cabecalho("1");
   item(0, "G1", "C1", "ABC", "100,00");
   boxes.clear();
   EXPECT_FALSE(salvar(false));
-  EXPECT_TRUE(mensagens().join("\n").contains(
-      "O  CONTEÚDO  DO  CAMPO ( Itens ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"))
+  EXPECT_EQ(mensagens(), QStringList{"O  VALOR  ABC  DE  Qtd. ( LINHA 1 )  NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  "
+                                     "VÍRGULA  E  O  SINAL ) ..  CORRIJA  O  VALOR"})
       << vistas();
   EXPECT_EQ(contar("FPEDI"), 0);
 }
@@ -1487,4 +1488,59 @@ TEST_F(PedidoGERAL, ARefusedPercentageIsToldOnceAndNamesNoOtherEntry) {
   boxes.clear();
   EXPECT_TRUE(salvar()) << vistas();
   EXPECT_EQ(linhas("SELECT DESCONTOP FROM FPEDI WHERE PEDIDO = '58'"), QStringList{"10"});
+}
+
+// A quantity typed in the item grid and left in its open cell is committed, with the
+// item's and the order's totals, before the save checks anything, as Enter commits it:
+// the typed instalments are refused against the new total, and instalments the form
+// splits follow it. Before, the order was stored at 34,00 while its grand total and its
+// typed instalments kept 30,00, and every later save of it was refused.
+TEST_F(PedidoGERAL, AQuantityLeftInItsOpenCellIsCommittedBeforeTheSaveChecksAnything) {
+  TfrmDocumentoEVENTO* d = pedidoMICeC1("61");
+  ASSERT_TRUE(d);
+  const QString pedido = "SELECT VALOR_TOTAL, TOTAL_DA_NOTA FROM FPEDI WHERE PEDIDO = '61'";
+  const QString itens = "SELECT CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '61' ORDER BY CODIGO";
+  const QString receber =
+      "SELECT PARCELA, CAST(VALOR AS NUMERIC(12,2)), TOTAL_DA_NOTA FROM FRECEBER WHERE PEDIDO = 61 ORDER BY PARCELA";
+  const QStringList antes{"30|30"}, itensANTES{"C1|2|24", "MIC|3|6"}, receberANTES{"61-1|15|30", "61-2|15|30"};
+  ASSERT_EQ(linhas(pedido), antes);
+  const struct {
+    const char* caso;
+    bool enter;      // the cell left by Enter, else left open
+    bool digitadas;  // the instalments as typed (the form's default), else split by the form
+    bool recusado;   // refused for the instalments' sum
+  } casos[] = {
+      {"typed instalments, Enter", true, true, true},
+      {"typed instalments, cell left open", false, true, true},
+      {"instalments split by the form, cell left open", false, false, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    carregarEM(d, "61");
+    f->dprRECEBER->snsDigitarVALORes->setChecked(c.digitadas);
+    f->dprRECEBER->snDigitarVALORes->ME->rSet(c.digitadas ? "S" : "N");
+    TSG* sg = itensDE(d)->SG;
+    if (c.enter) {
+      rDigitarCELULA(sg, 0, "QUANTIDADE", "5");
+    } else {
+      rClicarCELULA(sg, 0, "QUANTIDADE");
+      tecla(sg, Qt::Key_5, "5");
+      ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the cell's editor is not open";
+    }
+    boxes.clear();
+    for (int i = 0; i < 3; ++i) boxes.pushButton(0);
+    boxes.push(platform::PromptAnswer{Finaliza, {}, {}});
+    QTest::mouseClick(d->EpcaBARRA1->sbSALVAR->sbBOTAO, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mostrou("A  SOMA  DAS  PARCELAS  É  DIFERENTE  DO  VALOR  TOTAL"), c.recusado) << vistas();
+    if (c.recusado) {
+      EXPECT_EQ(linhas(pedido), antes);
+      EXPECT_EQ(linhas(itens), itensANTES);
+      EXPECT_EQ(linhas(receber), receberANTES);
+    } else {
+      EXPECT_EQ(linhas(pedido), QStringList{"34|34"});
+      EXPECT_EQ(linhas(itens), (QStringList{"C1|2|24", "MIC|5|10"}));
+      EXPECT_EQ(linhas(receber), (QStringList{"61-1|17|34", "61-2|17|34"}));
+    }
+  }
 }

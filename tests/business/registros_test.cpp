@@ -15,9 +15,14 @@
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/celulas.h"
+#include "tests/support/falhabanco.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -396,4 +401,128 @@ TEST_F(CadastrosTest, AnEmptiedEmailLineIsStoredAsTheGridShowsIt) {
     buscar(f->dNUM_Cliente, "5");
     EXPECT_EQ(mostradas(), vistas);
   }
+}
+
+// A street typed into the client's address cell, its editor still open, when a box comes
+// and goes (the save's question answered "NÃO", the database that does not answer), both
+// real boxes taking the keyboard, the save asked by F2 or by the bar's button: what is
+// typed next goes on after the street, and the next save stores it whole. Before, " 2"
+// typed after the box replaced the street, which was stored as "2".
+TEST_F(CadastrosTest, TypingInACellGoesOnAfterABoxThatCameWhileItWasOpen) {
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, EMAIL, RESTRICAO, NUM_TABELA) VALUES "
+      "('C5', 5, 'ANA EVENTOS', 'ana@x.com', 'N', 1)");
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  TSG* sg = f->dsgENDERECO->SG;
+  const auto foco = [sg] { return QApplication::focusWidget() ? QApplication::focusWidget() : sg; };
+  const auto digitar = [&](const QString& Texto) {
+    for (QChar c : Texto) tecla(foco(), c.toUpper().unicode(), QString(c));
+  };
+  const auto salvar = [&](bool F2) {
+    if (F2)
+      teclaVIVA(foco(), Qt::Key_F2);
+    else
+      QTest::mouseClick(f->EpcaBARRA1->sbSALVAR->sbBOTAO, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  FalhaBANCO falha(banco->arquivo());
+  const QString rua = "SELECT RUA FROM FENDFISC WHERE NUM_CLIENTE = 5";
+  boxes.setShowWhenEmpty(true);
+  VigiaCAIXAS vigia;
+  for (const bool semBANCO : {false, true})
+    for (const bool F2 : {true, false}) {
+      SCOPED_TRACE(std::string(semBANCO ? "the database does not answer" : "the save's question answered NAO") +
+                   (F2 ? ", F2" : ", the bar's button"));
+      f->EpcaBARRA1->rClear();
+      buscar(f->dNUM_Cliente, "5");
+      f->show();
+      f->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+      f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
+      rClicarCELULA(sg, 0, "RUA");
+      digitar("RUA DAS FLORES");
+      ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the cell's editor is not open";
+      boxes.clear();
+      {
+        RespostasCAIXAS respostas({QStringLiteral("BitBtnNAO")});
+        if (semBANCO) {
+          ASSERT_EQ(falha.Desligar(), QString());
+        }
+        salvar(F2);
+        ASSERT_FALSE(boxes.requests().isEmpty());
+        if (semBANCO) {
+          ASSERT_EQ(falha.Religar(), QString());
+          QCoreApplication::processEvents();
+        }
+      }
+      EXPECT_EQ(falha.Linhas(rua), QStringList{}) << mensagens().join('|').toStdString();
+      // The desktop gives the window the keyboard back once the box is gone.
+      f->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+      digitar(" 2");
+      boxes.clear();
+      {
+        RespostasCAIXAS respostas;
+        salvar(F2);
+      }
+      EXPECT_EQ(falha.Linhas(rua), QStringList{"RUA DAS FLORES 2"}) << mensagens().join('|').toStdString();
+      QSqlQuery apagar(falha.Banco());
+      ASSERT_TRUE(apagar.exec("DELETE FROM FENDFISC"));
+    }
+}
+
+// Down in the last line of the client's e-mail grid leaves the grid, as Enter after the
+// last line does: what is typed next never joins the seventh address. Before, the cell's
+// editor stayed open and an eighth address was appended to the seventh.
+TEST_F(CadastrosTest, DownInTheLastEmailLineLeavesTheGrid) {
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  TSG* sg = celulaEMAIL(f);
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const qint32 coluna = sg->rNumCOL("Email");
+  for (qint32 l = sg->RowINI; l < sg->RowFIM; ++l) sg->rSetCELL(l, "Email", QStringLiteral("a%1@x.com").arg(l));
+  rClicarCELULA(sg, sg->RowFIM - sg->RowINI, "Email");
+  for (QChar c : QStringLiteral("g@x.com")) tecla(QApplication::focusWidget(), c.toUpper().unicode(), QString(c));
+  tecla(QApplication::focusWidget(), Qt::Key_Down);
+  QCoreApplication::processEvents();
+  QWidget* foco = QApplication::focusWidget();
+  EXPECT_TRUE(foco && foco != sg && !sg->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "none");
+  for (QChar c : QStringLiteral("h@x.com")) tecla(QApplication::focusWidget(), c.toUpper().unicode(), QString(c));
+  EXPECT_EQ(sg->Cells(coluna, sg->RowFIM).trimmed(), "g@x.com");
+}
+
+// After a save the address grid, left scrolled to its last column, shows its first
+// columns with its cursor on its first cell: the next record's typing lands where the
+// user sees it. Before, the grid showed its first columns while its cursor stayed on the
+// postcode, out of sight, where the next record's street was typed.
+TEST_F(CadastrosTest, AfterASaveTheGridsCursorIsOnTheFirstCellItShows) {
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  por(f->dNUM_Cliente, "5");
+  por(f->dRaz_Social, "ANA EVENTOS");
+  f->dsgEMAIL->SG->rSetCELL(f->dsgEMAIL->SG->RowINI, "Email", "ana@x.com");
+  TSG* sg = f->dsgENDERECO->SG;
+  f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
+  QCoreApplication::processEvents();
+  rDigitarCELULA(sg, 0, "RUA", "RUA A");
+  rClicarCELULA(sg, 0, "CEP");
+  for (QChar c : QStringLiteral("80000")) tecla(QApplication::focusWidget(), c.unicode(), QString(c));
+  ASSERT_GT(sg->horizontalScrollBar()->value(), sg->horizontalScrollBar()->minimum());
+  boxes.pushButton(0);  // the data confirmed
+  teclaVIVA(QApplication::focusWidget(), Qt::Key_F2);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(linhas("SELECT RUA, CEP FROM FENDFISC"), QStringList{"RUA A|80000"}) << mensagens().join('|').toStdString();
+  EXPECT_EQ(sg->horizontalScrollBar()->value(), sg->horizontalScrollBar()->minimum());
+  EXPECT_EQ(sg->currentIndex(), sg->model()->index(sg->RowINI, sg->ColINI));
+  for (QChar c : QStringLiteral("RUA B")) tecla(QApplication::focusWidget(), c.unicode(), QString(c));
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "RUA").trimmed(), "RUA B");
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "CEP").trimmed(), "");
 }

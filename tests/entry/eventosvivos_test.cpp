@@ -53,8 +53,8 @@ protected:
 }  // namespace
 
 // A key typed into the open cell whose key hooks tell something in a box: the box takes
-// the keyboard, the editor closes with what it held in the cell and the box's loop frees
-// it; the key stops there and the grid goes on.
+// the keyboard but not the cell, whose editor stays open with what it held and takes the
+// key once the box is gone; the grid goes on.
 TEST_F(EventosVIVOS, ABoxOpenedByAKeyTypedInACellLeavesTheClosedEditorAlone) {
   montar({"A;A;C;10;0;", "B;B;C;10;0;"}, [](TSG* g) { g->QuantidadeLINHAS = 2; });
   const qint32 A = grade->rNumCOL("A");
@@ -84,8 +84,8 @@ TEST_F(EventosVIVOS, ABoxOpenedByAKeyTypedInACellLeavesTheClosedEditorAlone) {
     grade->AExecKeyPRESS.clear();
     grade->AExecKeyDOWN.clear();
     EXPECT_FALSE(avisar);
-    EXPECT_FALSE(editor);
-    EXPECT_TRUE(celula("A", caso.Linha).startsWith(QStringLiteral("XY"))) << celula("A", caso.Linha).toStdString();
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(celula("A", caso.Linha).trimmed(), QStringLiteral("XYZ"));
   }
   // The grid is whole: typing goes on in a new editor.
   QApplication::setActiveWindow(form);

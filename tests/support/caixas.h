@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 // Runs the action on the next turn of the event loop, that is, inside the modal
 // loop of the box about to be shown.
@@ -50,5 +53,31 @@ public:
   }
 
 private:
+  QTimer timer_;
+};
+
+// Answers the real boxes as they show, as a user does: each box gets a click on the next
+// button of the list (by its object name: "BitBtnSIM", "BitBtnNAO", "BitBtnOK"), or on its
+// OK or SIM once the list is spent or the box has no such button. It stops when it goes.
+class RespostasCAIXAS {
+public:
+  explicit RespostasCAIXAS(QStringList Botoes = {}) : botoes_(std::move(Botoes)) {
+    timer_.setInterval(30);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* caixa = QApplication::activeModalWidget();
+      if (!caixa || !caixa->isVisible()) return;
+      QStringList nomes{QStringLiteral("BitBtnOK"), QStringLiteral("BitBtnSIM")};
+      if (!botoes_.isEmpty()) nomes.prepend(botoes_.takeFirst());
+      for (const QString& n : nomes)
+        if (auto* b = caixa->findChild<QPushButton*>(n); b && b->isVisible()) {
+          b->click();
+          return;
+        }
+    });
+    timer_.start();
+  }
+
+private:
+  QStringList botoes_;
   QTimer timer_;
 };

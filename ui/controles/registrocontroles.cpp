@@ -382,6 +382,12 @@ int validacoes = 0;
 bool validar(const QString& Formulario, bool Mensagens, const std::function<bool(const RegInfoControls&)>& Filtro) {
   ++validacoes;
   const auto fim = qScopeGuard([] { --validacoes; });
+  // What is still being typed (a cell left open) is part of what is checked, and so is
+  // what is worked out from it (an item's total, the document's): committed first, in
+  // every entry checked, before any entry is checked.
+  for (qint32 i = 0; i < RICsys.size(); ++i)
+    if (RICsys[i].Formulario == Formulario && (!Filtro || Filtro(RICsys[i])))
+      if (const TIPOprocedureMETHOD hook = RICsys[i].rConfirmar) hook();
   bool todos = true;
   qint32 primeiro = -1;
   for (qint32 i = 0; i < RICsys.size(); ++i) {

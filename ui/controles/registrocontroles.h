@@ -90,9 +90,10 @@ bool rUTILflagCONTROLES(bool Valor);
 // ---------------------------------------------------------------------------
 // Saving.
 
-// Runs the exit check (rExit) of every entry of the form, each with ExitOKsys set
-// true before; each failing entry is reported in the big box when Mensagens is set or
-// an edit bar is saving. ExitOKsys and the result: every entry passed.
+// Commits what is being typed in every entry of the form (rConfirmar), then runs the
+// exit check (rExit) of every entry of the form, each with ExitOKsys set true before;
+// each failing entry is reported in the big box when Mensagens is set or an edit bar is
+// saving. ExitOKsys and the result: every entry passed.
 bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens);
 bool rUTILvalidarCONTROLES(const QString& Formulario);
 // The same for the entries of the form Filtro takes, the failing ones reported.
