@@ -12,6 +12,7 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "screens/tfrmsenhasys.h"
+#include "tests/support/bancorele.h"
 #include "tests/support/caixas.h"
 #include "tests/support/digitarlista.h"
 #include "tests/support/documentos.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <functional>
 
@@ -85,8 +87,9 @@ protected:
           {QString("C%1").arg(n), n, QString("CLIENTE %1").arg(n), QString("C%1@FESTAS.COM").arg(n)});
     sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, SELECAOMUSICAL) "
         "VALUES ('PD300', 300, 3, 'CLIENTE 3', 'S')");
-    MenusHABILITADOsSYS = "CadastrosOrçamentos\\==\\CadastrosCLIENTES\\==\\CadastrosGerencia de pedidos\\==\\"
-                          "CadastrosMUSICAs\\==\\";
+    MenusHABILITADOsSYS =
+        "CadastrosOrçamentos\\==\\CadastrosCLIENTES\\==\\CadastrosGerencia de pedidos\\==\\"
+        "CadastrosMUSICAs\\==\\";
     platform::setPresenter(&usuario);
   }
   void TearDown() override {
@@ -227,12 +230,78 @@ TEST_F(AudDireitoESCRITA2, ThePasswordOverAClientsCellNeverWritesWhatItShouldNot
     QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
     if (c.OutraESTACAO) {
       // Only the other workstation's write.
-      for (const QString& m : mudancas) EXPECT_TRUE(m.startsWith("FCLIENTE ") && !m.contains("TECLADO")) << m.toStdString();
+      for (const QString& m : mudancas)
+        EXPECT_TRUE(m.startsWith("FCLIENTE ") && !m.contains("TECLADO")) << m.toStdString();
       EXPECT_TRUE(usuario.Textos().contains(QStringLiteral("OUTRA  ESTAÇÃO"))) << usuario.Textos().toStdString();
     } else {
       EXPECT_EQ(mudancas, QStringList()) << usuario.Textos().toStdString();
     }
     f->close();
+    QApplication::processEvents();
+  }
+}
+
+namespace {
+
+// Client 2 behind a relay that loses or holds the commit's answer.
+class AudCelulaNOrele : public DocumentosTest {
+protected:
+  void SetUp() override {
+    DocumentosTest::SetUp();
+    if (HasFatalFailure()) return;
+    sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA) VALUES "
+        "('C2', 2, 'CLIENTE 2', 'N', 1)");
+    static int n = 0;
+    ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("auditoriacelula%1.fdb").arg(++n)));
+  }
+  void TearDown() override {
+    platform::setPresenter(&boxes);
+    delete frmClientePFsimples.data();
+    DocumentosTest::TearDown();
+  }
+  Aud2USUARIO usuario;
+  BancoNOrele rele;
+};
+
+}  // namespace
+
+// A client's name typed into the search list's cell while the commit's answer is lost
+// (the commit landing) or the commit is held until too late to land: what the user hears
+// matches what the table holds.
+TEST_F(AudCelulaNOrele, ACellTypedWithALostCommitTellsWhatTheRowHolds) {
+  const struct {
+    const char* Nome;
+    bool Guardada;
+  } falhas[] = {{"resposta do commit perdida, commit feito", true}, {"commit retido até tarde demais", false}};
+  const QString consulta = QStringLiteral("SELECT TRIM(RAZ_SOCIAL) FROM FCLIENTE WHERE NUM_CLIENTE = 2");
+  for (const auto& f : falhas) {
+    SCOPED_TRACE(f.Nome);
+    rele.Executar(QStringLiteral("UPDATE FCLIENTE SET RAZ_SOCIAL = 'CLIENTE 2' WHERE NUM_CLIENTE = 2"));
+    rShowClientePFsimples();
+    QApplication::processEvents();
+    TfrmClientePFsimples* c = frmClientePFsimples;
+    ASSERT_TRUE(c);
+    c->EpcaBARRA1->rClear();
+    if (f.Guardada)
+      rele.Rele.PerderRESPOSTAdoCOMMIT(false, "UPDATE FCLIENTE");
+    else
+      rele.Rele.AtrasarCOMMIT({}, "UPDATE FCLIENTE");
+    usuario.Pedidos.clear();
+    platform::setPresenter(&usuario);
+    rDigitarNAlista(c->egPESQUISA, "NUM_CLIENTE", "2", "Raz_Social", QStringLiteral("TECLADO"));
+    if (HasFatalFailure()) return;
+    QApplication::processEvents();
+    rele.Rele.Entregar();
+    EXPECT_TRUE(rele.Rele.EsperarENTREGA());
+    QThread::msleep(200);
+    QApplication::processEvents();
+    const QString dito = usuario.Textos();
+    EXPECT_EQ(rele.Linhas(consulta), QStringList{f.Guardada ? "TECLADO" : "CLIENTE 2"}) << dito.toStdString();
+    bool falhou = false;
+    for (const char* t : {"NÃO  FOI  POSSIVEL", "NADA  FOI", "TENTE  NOVAMENTE", "NÃO  RESPONDEU"})
+      falhou = falhou || dito.contains(QString::fromUtf8(t));
+    EXPECT_EQ(falhou, !f.Guardada) << dito.toStdString();
+    c->close();
     QApplication::processEvents();
   }
 }
