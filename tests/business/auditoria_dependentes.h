@@ -162,6 +162,30 @@ protected:
     return r;
   }
 
+  // Quote 120 loaded in "Orçamentos" and saved as a lettered copy with "Salvar como": the
+  // copy holds as many rows of each table as 120, and 120 keeps its own.
+  void copiarORCAMENTO120(const QStringList& Tabelas) {
+    const auto contagem = [this, &Tabelas](const char* Numero) {
+      QStringList r;
+      for (const QString& t : Tabelas)
+        r << t + u'=' + um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ORCAMENTO = '%2'").arg(t, Numero));
+      return r;
+    };
+    const QStringList antes = contagem("120");
+    QWidget* f = abrir({"Cadastros", "Orçamentos"});
+    ASSERT_TRUE(f);
+    carregar(f, "120");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* copia = controleDA<QPushButton>(f, "sbSaveAS");
+    ASSERT_TRUE(copia);
+    usuario.pedidos.clear();
+    copia->click();
+    ticks(3);
+    EXPECT_EQ(contagem("120"), antes) << usuario.textos().toStdString();
+    EXPECT_EQ(contagem("120-A"), antes) << usuario.textos().toStdString();
+    fechar(f);
+  }
+
   std::unique_ptr<QMenuBar> menu;
   AuditorNASboxes usuario;
 };

@@ -354,27 +354,8 @@ TEST_F(AuditoriaDEPENDENTES2, ALetteredCopyTakesTheQuotesCrewsOperatorsAndAddres
   rLinhaAUDITORIA(*banco, "fEndORCA", com({{"RUA", "RUA DO EVENTO, 5"}}));
   for (const char* t : {"fOperadorORCA", "fEquipeMONTAorca", "fEquipeDESMONTAorca"})
     rLinhaAUDITORIA(*banco, t, com({{"NUM_FUNCIONARIO", 12}, {"NOME_DO_FUNCIONARIO", "SOM TERCEIRO"}}));
-  const QStringList tabelas{"FORCA",    "FIORCA",        "FSIORCA",          "FORCAREC",
-                            "FENDORCA", "FOPERADORORCA", "FEQUIPEMONTAORCA", "FEQUIPEDESMONTAORCA"};
-  const auto contagem = [this, &tabelas](const char* Numero) {
-    QStringList r;
-    for (const QString& t : tabelas)
-      r << t + u'=' + um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ORCAMENTO = '%2'").arg(t, Numero));
-    return r;
-  };
-  const QStringList antes = contagem("120");
-  QWidget* f = abrir({"Cadastros", "Orçamentos"});
-  ASSERT_TRUE(f);
-  carregar(f, "120");
-  ASSERT_FALSE(HasFatalFailure());
-  auto* copia = controleDA<QPushButton>(f, "sbSaveAS");
-  ASSERT_TRUE(copia);
-  usuario.pedidos.clear();
-  copia->click();
-  ticks(3);
-  EXPECT_EQ(contagem("120"), antes) << usuario.textos().toStdString();
-  EXPECT_EQ(contagem("120-A"), antes) << usuario.textos().toStdString();
-  fechar(f);
+  copiarORCAMENTO120({"FORCA", "FIORCA", "FSIORCA", "FORCAREC", "FENDORCA", "FOPERADORORCA", "FEQUIPEMONTAORCA",
+                      "FEQUIPEDESMONTAORCA"});
 }
 
 // ---------------------------------------------------------------------------

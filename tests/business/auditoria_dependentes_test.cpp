@@ -610,26 +610,7 @@ TEST_F(AuditoriaDEPENDENTES, ALetteredCopyOfAQuoteTakesEveryRowOfIt) {
                    {"ORCAMENTO", "120"},
                    {"NUM_MOTORISTA", 2},
                    {"NOME_DO_MOTORISTA", "JOAO"}});
-  const auto contagem = [this](const char* Numero) {
-    QStringList r;
-    for (const char* t : {"FORCA", "FIORCA", "FORCAREC", "FFORNEPRORCA", "FMOTORISTAORCA"})
-      r << QString::fromLatin1(t) + u'=' +
-               um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ORCAMENTO = '%2'").arg(t, Numero));
-    return r;
-  };
-  const QStringList antes = contagem("120");
-  QWidget* f = abrir({"Cadastros", "Orçamentos"});
-  ASSERT_TRUE(f);
-  carregar(f, "120");
-  ASSERT_FALSE(HasFatalFailure());
-  auto* copia = controleDA<QPushButton>(f, "sbSaveAS");
-  ASSERT_TRUE(copia);
-  usuario.pedidos.clear();
-  copia->click();
-  ticks(3);
-  EXPECT_EQ(contagem("120"), antes) << usuario.textos().toStdString();
-  EXPECT_EQ(contagem("120-A"), antes) << usuario.textos().toStdString();
-  fechar(f);
+  copiarORCAMENTO120({"FORCA", "FIORCA", "FORCAREC", "FFORNEPRORCA", "FMOTORISTAORCA"});
 }
 
 }  // namespace
