@@ -9,12 +9,12 @@
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/lojaparadox.h"
+#include "data/avisoparadox.h"
 #include "data/tabelaparadox.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -107,40 +107,6 @@ bool inserir(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString
   return true;
 }
 
-// The records a reading left out, every one, in a text file beside the table file
-// ("<table>_FORA.TXT", replacing an older one) and in the log, a line for each block.
-// The file's name; empty when it could not be written (the log still has them).
-QString listarDEfora(const QString& NOMEdaTABELAsys, const QString& Arquivo, const TabelaPARADOX& t) {
-  const QFileInfo info(Arquivo);
-  const QString lista = info.dir().filePath(info.completeBaseName() + QStringLiteral("_FORA.TXT"));
-  const QString fim = QStringLiteral("\r\n");
-  QString texto = QStringLiteral("Registros de %1 que ficaram de fora (%2, %3 sem certeza): bloco, registro")
-                      .arg(Arquivo)
-                      .arg(t.DeFORA.size())
-                      .arg(t.LinhasSEMcerteza) +
-                  fim;
-  QStringList doBLOCO;
-  const auto blocoLOGADO = [&](quint32 Bloco) {
-    if (doBLOCO.isEmpty()) return;
-    qCWarning(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": ") + Arquivo +
-                                          QStringLiteral(", bloco %1, de fora: ").arg(Bloco) + doBLOCO.join(u' ');
-    doBLOCO.clear();
-  };
-  for (qsizetype i = 0; i < t.DeFORA.size(); ++i) {
-    const RegistroDEfora& r = t.DeFORA[i];
-    const QString nome = r.Registro + (r.Duvida ? QStringLiteral(" (sem certeza)") : QString());
-    texto += QStringLiteral("bloco %1: ").arg(r.Bloco) + nome + fim;
-    doBLOCO << (r.Duvida ? r.Registro + u'?' : r.Registro);
-    if (i + 1 == t.DeFORA.size() || t.DeFORA[i + 1].Bloco != r.Bloco) blocoLOGADO(r.Bloco);
-  }
-  QSaveFile f(lista);
-  if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit()) {
-    qCWarning(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": não foi possível gravar ") + lista;
-    return {};
-  }
-  return lista;
-}
-
 }  // namespace
 
 bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
@@ -210,31 +176,12 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
   }
   qCInfo(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": %1 linhas trazidas de ").arg(t.Linhas.size()) +
                                      Arquivo;
-  if (!t.Dano.isEmpty()) {
-    qCWarning(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": ") + Arquivo +
-                                          QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ")
-                                              .arg(t.LinhasDOcabecalho)
-                                              .arg(t.Linhas.size()) +
-                                          t.Dano;
-    // The wide box: the counts and what became of the table first, where the records
-    // left out are listed, then the causes, which can take several lines.
-    const QString causa = rDanoPARADOXaviso(t);
-    const qsizetype lidas = t.Linhas.size();
-    QString listados;
-    if (!t.DeFORA.isEmpty()) {
-      const QString lista = listarDEfora(NOMEdaTABELAsys, Arquivo, t);
-      listados = lista.isEmpty()
-                     ? QStringLiteral(
-                           " ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  NO  REGISTRO  "
-                           "DO  SISTEMA")
-                     : QStringLiteral(" ..  OS  REGISTROS  QUE  FICARAM  DE  FORA  ESTÃO  LISTADOS  EM  ") + lista;
-    }
-    rMenBIG4aviso(
-        QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO ..  ") + rContasPARADOXaviso(t) +
-        QStringLiteral("  ...  A  TABELA  ") + NOMEdaTABELAsys +
-        (lidas == 1 ? QStringLiteral("  FICOU  COM  ELA") : QStringLiteral("  FICOU  COM  AS  %1").arg(lidas)) +
-        QStringLiteral("  E  O  ARQUIVO  FICA  COMO  ESTÁ") + listados +
-        (causa.isEmpty() ? QString() : QStringLiteral(" ..  O  QUE  SE  ACHOU :  ") + causa));
-  }
+  const qsizetype lidas = t.Linhas.size();
+  rAvisarDANOparadox(
+      Arquivo, t, lidas,
+      QStringLiteral("A  TABELA  ") + NOMEdaTABELAsys +
+          (lidas == 1 ? QStringLiteral("  FICOU  COM  ELA") : QStringLiteral("  FICOU  COM  AS  %1").arg(lidas)) +
+          QStringLiteral("  E  O  ARQUIVO  FICA  COMO  ESTÁ"),
+      NOMEdaTABELAsys + QStringLiteral(": "), lcEsquema);
   return true;
 }

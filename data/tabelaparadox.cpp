@@ -830,7 +830,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(inteiros + 1);
       perdaINCERTA = true;
     } else if (inteiros < qint64(h.px_fileblocks)) {
-      Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(inteiros + 1);
+      // Whole blocks no link reaches past the end: a cut there, or a count gone wrong,
+      // cannot be told apart; what is sure is the count past the file.
+      Causas << QStringLiteral("o cabeçalho conta %1 blocos e o arquivo tem %2").arg(h.px_fileblocks).arg(inteiros);
       perdaINCERTA = true;
     }
   }
@@ -1788,6 +1790,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     Causas << QStringLiteral("os blocos guardam ") + plural(std::abs(diferenca), "registro", "registros") +
                   (diferenca > 0 ? QStringLiteral(" a mais do que o cabeçalho diz")
                                  : QStringLiteral(" a menos do que o cabeçalho diz"));
+  // A count below zero confirms nothing and bounds nothing, whatever else was found.
+  if (cabecalho < 0)
+    Causas << QStringLiteral("o cabeçalho diz ter %1 registros, uma conta abaixo de zero").arg(cabecalho);
   const auto aCONFIRMAR = [&](qsizetype p) {
     return (contada(pecas[p]) || (fixa(pecas[p]) && !pecas[p].Repetido)) && !pecas[p].Confirmada;
   };
@@ -1894,19 +1899,55 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
 
 // The records of each data block as a keyed table's primary index (the ".PX" beside it)
 // gives them, its entries that lead to the data blocks (a block named twice, both
-// counts): none when there is no index or it cannot be read as one. Whether it is this
+// counts): none when there is no index. An index that cannot be read whole (empty, cut
+// short within its blocks, no index, or keyed otherwise than the table Tabela) is no
+// witness: none, and Motivo says why it was set aside. Whether one read whole is this
 // table's, and as it stands, the reading weighs block by block.
-std::optional<QHash<quint32, qint64>> contasDOindice(const QString& Arquivo) {
+std::optional<QHash<quint32, qint64>> contasDOindice(const QString& Arquivo, pxdoc_t* Tabela, QString& Motivo) {
   const QString px = rArquivoPARADOXaolado(Arquivo, QStringLiteral("PX"));
-  if (!QFileInfo::exists(px)) return std::nullopt;
+  const QFileInfo info(px);
+  if (!info.exists()) return std::nullopt;
+  const QString nome = QStringLiteral("o índice da tabela, ") + info.fileName() + QStringLiteral(", ");
+  const QString deLADO = QStringLiteral(", e ficou de lado");
+  if (info.size() == 0) {
+    Motivo = nome + QStringLiteral("está vazio") + deLADO;
+    return std::nullopt;
+  }
   DocumentoPX doc;
   pxdoc_t* p = doc.get();
   if (!p || PX_open_file(p, QFile::encodeName(px).constData()) < 0 || !p->px_head ||
-      p->px_head->px_filetype != pxfFileTypPrimIndex || PX_read_primary_index(p) < 0 || !p->px_data)
+      p->px_head->px_filetype != pxfFileTypPrimIndex) {
+    Motivo = nome + QStringLiteral("não é um índice que se leia") + deLADO;
     return std::nullopt;
+  }
+  // pxlib reads entries past the end of a file cut short as zeros: the file must hold
+  // every block its header counts.
+  const pxhead_t& h = *p->px_head;
+  if (info.size() < qint64(h.px_headersize) + qint64(h.px_fileblocks) * qint64(h.px_maxtablesize) * 1024) {
+    Motivo = nome + QStringLiteral("está cortado") + deLADO;
+    return std::nullopt;
+  }
+  // Its fields: the table's key fields, alike in kind (a whole number of 4 bytes the
+  // same kind as an auto-increment) and size.
+  const auto tipo = [](const pxfield_t* f) { return f->px_ftype == pxfAutoInc ? char(pxfLong) : f->px_ftype; };
+  const int chaves = Tabela->px_head->px_primarykeyfields;
+  bool mesma = PX_get_num_fields(p) == chaves;
+  for (int i = 0; mesma && i < chaves; ++i) {
+    const pxfield_t* a = PX_get_field(p, i);
+    const pxfield_t* b = PX_get_field(Tabela, i);
+    mesma = a && b && tipo(a) == tipo(b) && a->px_flen == b->px_flen;
+  }
+  if (!mesma) {
+    Motivo = nome + QStringLiteral("não tem a chave da tabela") + deLADO;
+    return std::nullopt;
+  }
+  if (PX_read_primary_index(p) < 0 || (!p->px_data && h.px_fileblocks > 0)) {
+    Motivo = nome + QStringLiteral("não é um índice que se leia") + deLADO;
+    return std::nullopt;
+  }
   const auto* entradas = static_cast<const pxpindex_t*>(p->px_data);
   QHash<quint32, qint64> contas;
-  for (int i = 0; i < p->px_datalen; ++i) {
+  for (int i = 0; entradas && i < p->px_datalen; ++i) {
     if (entradas[i].level != 1) continue;
     const qint64 n = std::max(entradas[i].numrecords, 0);
     if (entradas[i].blocknumber < 1 || entradas[i].blocknumber > 0xffff) continue;
@@ -2150,8 +2191,10 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const auto lendo = [&](qint64 Lidos) {
     if (duasMETADES) Progresso(std::min(Lidos, previstas) / 2, previstas);
   };
+  QString semINDICE;
   const std::optional<QHash<quint32, qint64>> indice =
-      px->px_head->px_primarykeyfields >= 1 ? contasDOindice(Arquivo) : std::nullopt;
+      px->px_head->px_primarykeyfields >= 1 ? contasDOindice(Arquivo, px, semINDICE) : std::nullopt;
+  if (!semINDICE.isEmpty()) Tabela.Causas << semINDICE;
   const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave, indice,
                                                          Tabela.Causas, Tabela.LinhasSEMcerteza, Tabela.DeFORA, lendo);
   Tabela.Linhas.reserve(registros.size());
@@ -2284,8 +2327,8 @@ QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela) {
   return partes.join(QStringLiteral("  ;  "));
 }
 
-QString rContasPARADOXaviso(const TabelaPARADOX& Tabela) {
-  const qsizetype lidas = Tabela.Linhas.size();
+QString rContasPARADOXaviso(const TabelaPARADOX& Tabela, qsizetype Lidas) {
+  const qsizetype lidas = Lidas < 0 ? Tabela.Linhas.size() : Lidas;
   return (Tabela.LinhasDOcabecalho == 1 ? QStringLiteral("ELE  DIZ  TER  %1  LINHA")
                                         : QStringLiteral("ELE  DIZ  TER  %1  LINHAS"))
              .arg(Tabela.LinhasDOcabecalho) +

@@ -92,7 +92,8 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // where the file's clues agree on it, no clue settling another: a block's own count; the
 // header's count; for a keyed table, its primary index beside it (".PX"), whose count of
 // a block confirms the block's or, differing, leaves the records between the two in
-// doubt; the blocks' links to their neighbours, which tell a block cut off a broken or
+// doubt (an index that cannot be read whole, empty, cut short, no index or keyed
+// otherwise, is no witness: set aside and named); the blocks' links to their neighbours, which tell a block cut off a broken or
 // skipping chain (its rows read after the chain's) from a free one, and a link gone
 // wrong; the header's list of free blocks, a claim checked against the others; and, for
 // a block whose count is doubtful (misaligned, none), what the header's count leaves
@@ -127,8 +128,9 @@ QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela);
 // The counts of a reading in the words of a box, the first thing a box about a damaged
 // file says: the rows the header announces, the rows read and, when records were left
 // out as doubts, how many ("ELE  DIZ  TER  78  LINHAS  E  72  PUDERAM  SER  LIDAS,  6
-// FICARAM  DE  FORA  SEM  CERTEZA").
-QString rContasPARADOXaviso(const TabelaPARADOX& Tabela);
+// FICARAM  DE  FORA  SEM  CERTEZA"). Lidas: the rows read, when Tabela no longer holds
+// them.
+QString rContasPARADOXaviso(const TabelaPARADOX& Tabela, qsizetype Lidas = -1);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the
 // case of its name; Arquivo's base with ".Extensao" when there is none.

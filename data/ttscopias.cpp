@@ -15,6 +15,7 @@
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/logdados.h"
+#include "data/avisoparadox.h"
 #include "data/tabelaparadox.h"
 #include "platform/ansi.h"
 
@@ -78,28 +79,21 @@ public:
   }
   TDataSet* Dataset() const { return ds_ && ds_->Active() ? ds_.get() : nullptr; }
   // After a copy from a damaged Paradox file, which gives only the rows its blocks really
-  // hold: the user is told how many it claimed and how many came.
+  // hold: told as every reading of such a file is (data/avisoparadox.h).
   void avisarDANO(const QString& Arquivo) const {
-    if (dano_.isEmpty()) return;
-    qCWarning(lcDados).noquote()
-        << Arquivo + QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ").arg(cabecalho_).arg(lidas_) + dano_;
-    // The counts first, the causes after them.
-    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO ..  ") + contas_ +
-                   QStringLiteral("  ...  SÓ  AS  %1  FORAM  COPIADAS").arg(lidas_) +
-                   (causa_.isEmpty() ? QString() : QStringLiteral(" ..  O  QUE  SE  ACHOU :  ") + causa_));
+    rAvisarDANOparadox(Arquivo, leitura_, lidas_, QStringLiteral("SÓ  AS  %1  FORAM  COPIADAS").arg(lidas_), {},
+                       lcDados);
   }
+  // Why the file could not be read, when that is what kept the copy from being made.
+  const QString& Motivo() const { return motivo_; }
 
 private:
   // A Paradox table file, read whole into a table of an in-memory database of the same
   // field names: texts and memos, whole numbers, reals, dates and binary data; other
   // field kinds are left out. False when the file cannot be read.
   bool lerPARADOX(const QString& Arquivo) {
-    TabelaPARADOX t;
-    if (!rLerTABELAparadox(Arquivo, t)) return false;
-    dano_ = t.Dano;
-    causa_ = rDanoPARADOXaviso(t);
-    contas_ = rContasPARADOXaviso(t);
-    cabecalho_ = t.LinhasDOcabecalho;
+    TabelaPARADOX& t = leitura_;
+    if (!rLerTABELAparadox(Arquivo, t, &motivo_)) return false;
     lidas_ = t.Linhas.size();
     QStringList colunas;
     QList<qsizetype> usadas;
@@ -115,12 +109,19 @@ private:
                                   : QStringLiteral("TEXT"));
       usadas << i;
     }
-    if (colunas.isEmpty() || !criarORIGEM(colunas)) return false;
+    if (colunas.isEmpty()) {
+      motivo_ = QStringLiteral("a tabela não tem colunas que o sistema leia");
+      return false;
+    }
+    if (!criarORIGEM(colunas)) return false;
     QSqlQuery q(QSqlDatabase::database(ConexaoCOPIA, false));
     const QString insert =
         QStringLiteral("INSERT INTO ORIGEM VALUES (?") + QStringLiteral(",?").repeated(colunas.size() - 1) + u')';
     TransacaoSERVIDOR transacao(ConexaoCOPIA);
-    for (const QVariantList& linha : std::as_const(t.Linhas)) {
+    // The rows are no longer needed once in the copy's table: only what the reading
+    // found is kept to be told.
+    const QList<QVariantList> linhas = std::exchange(t.Linhas, {});
+    for (const QVariantList& linha : linhas) {
       q.prepare(insert);
       for (qsizetype i : std::as_const(usadas)) {
         const QVariant& v = linha[i];
@@ -187,8 +188,9 @@ private:
 
   QString tabela_;
   std::unique_ptr<TDataSet> ds_;
-  QString dano_, causa_, contas_;
-  qint64 cabecalho_ = 0, lidas_ = 0;
+  TabelaPARADOX leitura_;
+  qsizetype lidas_ = 0;
+  QString motivo_;
 };
 
 // [key, text, key, text ...] of the source's current row.
@@ -238,6 +240,18 @@ bool carregarCDS(TDataSet& Destino, const QString& Arquivo) {
   return true;
 }
 
+// The copy from Arquivo not made: a table file that could not be read says why, in the
+// wide box (its reasons can take several lines) and the log.
+void naoCOPIADO(const QString& Arquivo, const QString& Motivo) {
+  if (Motivo.isEmpty()) {
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + Arquivo);
+    return;
+  }
+  qCWarning(lcDados).noquote() << Arquivo + QStringLiteral(" não pôde ser lido: ") + Motivo;
+  rMenBIG4aviso(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + Arquivo +
+                QStringLiteral(" ..  O  QUE  SE  ACHOU :  ") + rMotivoPARADOXaviso(Motivo));
+}
+
 }  // namespace
 
 void TTs::rCopyFROM(TDataSet& daCDS_LOCAL, const QString& DirORIGEM, const QString& TempTABLE,
@@ -267,9 +281,11 @@ void TTs::rCopyFROM(TDataSet& daCDS_LOCAL, const QString& DirORIGEM, const QStri
 }
 
 void TTs::rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE) {
+  QString motivo;
   try {
     OrigemCOPIA origem(DirORIGEM + TempTABLE, TempTABLE);
     TDataSet* A = origem.Dataset();
+    if (!A) motivo = origem.Motivo();
     TDataSet* B = rDataSET();
     if (!A || !B) throw EDatabaseError(QStringLiteral("origem"));
     TransacaoCOMPONENTE transacao(*this);
@@ -281,16 +297,18 @@ void TTs::rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QS
     if (!transacao.Confirmar()) throw EDatabaseError(transacao.Erro());
     origem.avisarDANO(DirORIGEM + TempTABLE);
   } catch (...) {
-    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + DirORIGEM + TempTABLE);
+    naoCOPIADO(DirORIGEM + TempTABLE, motivo);
   }
   if (frmSuporte) frmSuporte->bdeTABLEsys = nullptr;
 }
 
 bool TTs::rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE) {
   bool ok = false;
+  QString motivo;
   try {
     OrigemCOPIA origem(DirORIGEM + TempTABLE, TempTABLE);
     TDataSet* A = origem.Dataset();
+    if (!A) motivo = origem.Motivo();
     TDataSet* B = rDataSET();
     if (!A || !B) throw EDatabaseError(QStringLiteral("origem"));
     const ArrayString pares = A->IsEmpty() ? ArrayString() : paresDAorigem(A, CamposCHAVE);
@@ -306,7 +324,7 @@ bool TTs::rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, con
     }
   } catch (...) {
     ok = false;
-    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + DirORIGEM + TempTABLE);
+    naoCOPIADO(DirORIGEM + TempTABLE, motivo);
   }
   if (frmSuporte) frmSuporte->bdeTABLEsys = nullptr;
   return ok;

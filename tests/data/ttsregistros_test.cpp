@@ -383,7 +383,10 @@ TEST_F(TTsRegistrosTest, CopiesFromAWorkTableFileAddMissingRowsOnceAndABlockOnce
   EXPECT_EQ(valor(consulta), "S1:A:1.5000,S2:B:2.0000");
 
   t.rCopyFROM(dir, QStringLiteral("velho.DB"), QStringLiteral("CODIGO"));
-  EXPECT_EQ(mensagens().value(1), "NÃO  FOI  POSSIVEL  COPIAR  DE  " + dir + "velho.DB");
+  // A file that is no table says why it was not copied.
+  EXPECT_TRUE(
+      mensagens().value(1).startsWith("NÃO  FOI  POSSIVEL  COPIAR  DE  " + dir + "velho.DB ..  O  QUE  SE  ACHOU :  "))
+      << mensagens().value(1).toStdString();
 
   // A block not copied before comes in whole.
   base.exec(QStringLiteral("DELETE FROM FITENSPR"));
@@ -453,7 +456,8 @@ TEST_F(TTsRegistrosTest, CopiesFromASavedClientDatasetAddMissingRowsOnceAndRefus
   EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600"));
 
   t.rCopyFROM(dir, QStringLiteral("velho.cds"), QStringLiteral("CODIGO"));
-  EXPECT_EQ(mensagens(), QStringList{"NÃO  FOI  POSSIVEL  COPIAR  DE  " + dir + "velho.cds"});
+  EXPECT_EQ(mensagens(), QStringList{"NÃO  FOI  POSSIVEL  COPIAR  DE  " + dir +
+                                     "velho.cds ..  O  QUE  SE  ACHOU :  NÃO  É  UMA  TABELA  PARADOX"});
   EXPECT_FALSE(t.rCopyFromBLOCO(dir, QStringLiteral("velho.cds"), QStringLiteral("CODIGO")));
   EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600"));
 

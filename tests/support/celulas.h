@@ -11,8 +11,8 @@
 
 // A click on the cell (scrolled into view first), and what the click left for the event
 // loop. A grid entered by a click starts at its first cell: the user clicks the cell again.
-inline void rClicarCELULA(TSG* Grade, int Linha, const QString& Campo) {
-  const QModelIndex i = Grade->model()->index(Grade->RowINI + Linha, Grade->rNumCOL(Campo));
+inline void rClicarCOLUNA(TSG* Grade, int Linha, int Coluna) {
+  const QModelIndex i = Grade->model()->index(Grade->RowINI + Linha, Coluna);
   for (int vez = 0; vez < 2 && (vez == 0 || Grade->currentIndex() != i); ++vez) {
     Grade->scrollTo(i);
     QTest::mouseClick(Grade->viewport(), Qt::LeftButton, Qt::NoModifier, Grade->visualRect(i).center());
@@ -20,11 +20,17 @@ inline void rClicarCELULA(TSG* Grade, int Linha, const QString& Campo) {
   }
 }
 
-// The cell clicked and typed over key by key, then Enter: the first key opens the cell's
+// The same, the column found by its field.
+inline void rClicarCELULA(TSG* Grade, int Linha, const QString& Campo) {
+  rClicarCOLUNA(Grade, Linha, Grade->rNumCOL(Campo));
+}
+
+// The cell of that column (by its place: a grid may show a field twice) clicked and typed
+// over key by key, then Enter (Tab when Tab is set): the first key opens the cell's
 // editor, which takes the others. An empty text empties the cell: F2 opens its editor,
 // Ctrl+A selects what it holds and Backspace deletes it.
-inline void rDigitarCELULA(TSG* Grade, int Linha, const QString& Campo, const QString& Texto) {
-  rClicarCELULA(Grade, Linha, Campo);
+inline void rDigitarCOLUNA(TSG* Grade, int Linha, int Coluna, const QString& Texto, bool Tab = false) {
+  rClicarCOLUNA(Grade, Linha, Coluna);
   const auto alvo = [Grade]() -> QWidget* {
     for (QLineEdit* e : Grade->findChildren<QLineEdit*>())
       if (e->isVisible()) return e;
@@ -36,8 +42,16 @@ inline void rDigitarCELULA(TSG* Grade, int Linha, const QString& Campo, const QS
     tecla(alvo(), Qt::Key_Backspace, QStringLiteral("\b"));
   }
   for (const QChar c : Texto) tecla(alvo(), c.toUpper().unicode(), QString(c));
-  tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
+  if (Tab)
+    tecla(alvo(), Qt::Key_Tab, QStringLiteral("\t"));
+  else
+    tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
   QCoreApplication::processEvents();
+}
+
+// The same, the column found by its field, left by Enter.
+inline void rDigitarCELULA(TSG* Grade, int Linha, const QString& Campo, const QString& Texto) {
+  rDigitarCOLUNA(Grade, Linha, Grade->rNumCOL(Campo), Texto);
 }
 
 // The row of a search list whose field shows the value (blanks around it left out); -1
