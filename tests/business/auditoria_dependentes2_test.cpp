@@ -119,9 +119,21 @@ TEST_P(CelulaCHAVEdaLISTA, ANumberTypedInTheSearchListTakesEveryHangingRowOrNone
   auto* lista = controleDA<TEpcaGRID>(f, "egPESQUISA");
   ASSERT_TRUE(lista);
   usuario.pedidos.clear();
-  rDigitarNAlista(lista, c.Coluna, c.Antes, c.Coluna, c.Depois);
+  bool editou = true;
+  rDigitarNAlista(lista, c.Coluna, c.Antes, c.Coluna, c.Depois, &editou);
+  ASSERT_FALSE(HasFatalFailure());
   ticks(3);
   moveuTUDOouNADA(foto, c.Coluna, c.Antes, c.Depois, c.Proprias);
+  // Refused: the cell took no typing, or the user was told; the list shows the number kept.
+  if (naoEXPLICADAS(foto, {QStringLiteral("^FAUTOCOD ")}).isEmpty()) {
+    EXPECT_TRUE(!editou || !usuario.textos().isEmpty()) << "the number was refused without a word";
+    lista->rRefreshATUALIZAR();
+    TDBG* g = lista->DBG;
+    QStringList mostrados;
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+      mostrados << g->model()->index(r, g->rNumCOL(c.Coluna)).data().toString().trimmed();
+    EXPECT_TRUE(mostrados.contains(QString::fromLatin1(c.Antes))) << mostrados.join(u' ').toStdString();
+  }
   fechar(f);
 }
 
@@ -129,96 +141,135 @@ INSTANTIATE_TEST_SUITE_P(Auditoria, CelulaCHAVEdaLISTA, ::testing::ValuesIn(rCel
                          [](const ::testing::TestParamInfo<CelulaCHAVE>& i) { return std::string(i.param.Nome); });
 
 // ---------------------------------------------------------------------------
-// Person 6 (a driver, its line in the drivers' list) and driver 6 of the drivers'
-// register (another man) share the number; order 57 names the registered driver, order
-// 58 the person. One of them is renamed in its own form and then renumbered: each
-// order keeps naming the man it named.
-struct MotoristaCOMPARTILHADO {
+// Person 6 (its line in the drivers' or the crews' list, written before lines carried the
+// person's universal key) and entry 6 of that list's own register (another man) share
+// the number; the documents' rows of 57 name the registered one, those of 58 the person,
+// told apart by the name. One of them is renamed in its own form and then renumbered:
+// every document keeps naming the man it named. The person's line is renamed and
+// renumbered only with its person: in the list's register it is refused in words.
+struct EntradaCOMPARTILHADA {
   const char* Nome;
+  const char* Lista;  // the list both are in, its number and name columns
+  const char* Numero;
+  const char* NomeCOLUNA;
+  const char* Cargo;       // the person's job, which puts its line in that list
+  const char* Registrado;  // the registered entry's name
+  QStringList Tabelas;     // the documents' rows that name an entry of the list
   QStringList Menu;
-  const char* Carregar;
   const char* EntradaNOME;
   const char* EntradaNUMERO;
+  bool RegistradoPRIMEIRO;  // stored before the person's line: the register loads it for 6
   const char* NovoNOME;
   const char* NovoNUMERO;
-  const char* Pedidos;  // orders' drivers, as they must end
+  const char* Documentos;  // 57's and 58's number in every table, as they must end
 };
-std::ostream& operator<<(std::ostream& o, const MotoristaCOMPARTILHADO& c) { return o << c.Nome; }
+std::ostream& operator<<(std::ostream& o, const EntradaCOMPARTILHADA& c) { return o << c.Nome; }
 
-const QList<MotoristaCOMPARTILHADO>& rMotoristasCOMPARTILHADOs() {
-  static const QList<MotoristaCOMPARTILHADO> casos{
-      {"PessoaRenomeadaERenumerada",
-       {"Util", "Cadastros", "Pessoal / equipe"},
-       "6",
-       "dNOME",
-       "dNUM_FUNCIONARIO",
-       "PEDRO SOM JR",
-       "60",
-       "57|6 58|60"},
-      {"MotoristaRenomeadoERenumerado",
-       {"Util", "Cadastros", "Motoristas"},
-       "6",
-       "dNOME_DO_MOTORISTA",
-       "dNUM_MOTORISTA",
-       "JOAO SILVA",
-       "16",
-       "57|16 58|6"},
+const QList<EntradaCOMPARTILHADA>& rEntradasCOMPARTILHADAs() {
+  static const QStringList motoristas{"fMotoristaPEDI", "fMotoristaORCA"};
+  static const QStringList equipes{"fOperadorPEDI", "fEquipeMONTAped",  "fEquipeDESMONTAped",
+                                   "fOperadorORCA", "fEquipeMONTAorca", "fEquipeDESMONTAorca"};
+  static const QStringList pessoal{"Util", "Cadastros", "Pessoal / equipe"};
+  static const QList<EntradaCOMPARTILHADA> casos{
+      {"PessoaRenomeadaERenumerada", "fMotorista", "NUM_MOTORISTA", "NOME_DO_MOTORISTA", "MOTORISTA", "JOAO",
+       motoristas, pessoal, "dNOME", "dNUM_FUNCIONARIO", false, "PEDRO SOM JR", "60", "57|6 58|60"},
+      {"MotoristaRenomeadoERenumerado", "fMotorista", "NUM_MOTORISTA", "NOME_DO_MOTORISTA", "MOTORISTA", "JOAO",
+       motoristas, QStringList{"Util", "Cadastros", "Motoristas"}, "dNOME_DO_MOTORISTA", "dNUM_MOTORISTA", true,
+       "JOAO SILVA", "16", "57|16 58|6"},
+      {"LinhaDaPessoaNosMotoristas", "fMotorista", "NUM_MOTORISTA", "NOME_DO_MOTORISTA", "MOTORISTA", "JOAO",
+       motoristas, QStringList{"Util", "Cadastros", "Motoristas"}, "dNOME_DO_MOTORISTA", "dNUM_MOTORISTA", false,
+       "JOAO SILVA", "16", "57|6 58|6"},
+      {"OperadorRenomeadoERenumerado", "fEquipe", "NUM_FUNCIONARIO", "NOME_DO_FUNCIONARIO", "OPERADOR", "SOM TERCEIRO",
+       equipes, pessoal, "dNOME", "dNUM_FUNCIONARIO", false, "PEDRO SOM JR", "60", "57|6 58|60"},
+      {"MaoDeObraRenomeadaERenumerada", "fEquipe", "NUM_FUNCIONARIO", "NOME_DO_FUNCIONARIO", "OPERADOR", "SOM TERCEIRO",
+       equipes, QStringList{"Util", "Cadastros", "Mão de obra externa"}, "dNOME_DO_FUNCIONARIO", "dNUM_FUNCIONARIO",
+       true, "SOM TERCEIRO LTDA", "16", "57|16 58|6"},
+      {"LinhaDaPessoaNaMaoDeObra", "fEquipe", "NUM_FUNCIONARIO", "NOME_DO_FUNCIONARIO", "OPERADOR", "SOM TERCEIRO",
+       equipes, QStringList{"Util", "Cadastros", "Mão de obra externa"}, "dNOME_DO_FUNCIONARIO", "dNUM_FUNCIONARIO",
+       false, "SOM TERCEIRO LTDA", "16", "57|6 58|6"},
   };
   return casos;
 }
 
-class MotoristaDEdois : public AuditoriaDEPENDENTES2, public ::testing::WithParamInterface<MotoristaCOMPARTILHADO> {};
+class MotoristaDEdois : public AuditoriaDEPENDENTES2, public ::testing::WithParamInterface<EntradaCOMPARTILHADA> {
+protected:
+  QString documentos(const EntradaCOMPARTILHADA& c) {
+    QStringList r;
+    for (const QString& t : c.Tabelas) {
+      const QString doc =
+          t.endsWith(u"PEDI") || t.endsWith(u"ped") ? QStringLiteral("PEDIDO") : QStringLiteral("ORCAMENTO");
+      r << t + u':' + linhas(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY 1").arg(doc, c.Numero, t)).join(u' ');
+    }
+    return r.join(u'\n');
+  }
+};
 
 TEST_P(MotoristaDEdois, ADriverRenamedThenRenumberedKeepsEveryOrderOnItsMan) {
-  GTEST_SKIP() << "F2: a renamed driver's renumbering leaves the orders naming it on the other man";
-  const MotoristaCOMPARTILHADO& c = GetParam();
-  rPessoa6MOTORISTA(*banco);
-  rLinhaAUDITORIA(*banco, "fMotorista",
-                  {{"IDENTIFICADORUNIVERSAL", "MOT6"}, {"NUM_MOTORISTA", 6}, {"NOME_DO_MOTORISTA", "JOAO"}});
-  for (const auto& [pedido, nome] : {std::pair{"57", "JOAO"}, std::pair{"58", "PEDRO SOM"}})
-    rLinhaAUDITORIA(*banco, "fMotoristaPEDI",
-                    {{"IDENTIFICADORUNIVERSAL", QString("PED") + pedido},
-                     {"PEDIDO", pedido},
-                     {"NUM_MOTORISTA", 6},
-                     {"NOME_DO_MOTORISTA", nome}});
+  const EntradaCOMPARTILHADA& c = GetParam();
+  const QVariantMap registrado{
+      {"IDENTIFICADORUNIVERSAL", "REG6"}, {c.Numero, 6}, {c.NomeCOLUNA, QString::fromLatin1(c.Registrado)}};
+  if (c.RegistradoPRIMEIRO) rLinhaAUDITORIA(*banco, c.Lista, registrado);
+  rLinhaAUDITORIA(*banco, "fPessoas",
+                  {{"IDENTIFICADORUNIVERSAL", "PES6"},
+                   {"NUM_FUNCIONARIO", 6},
+                   {"NOME", "PEDRO SOM"},
+                   {"CPF", "123.456.789-00"},
+                   {"RG", "12.345.678-9"},
+                   {"CARGO", QString::fromLatin1(c.Cargo)},
+                   {"CADASTRO", QDate(2018, 1, 2)},
+                   {"DATA_DE_NASCIMENTO", QDate(1980, 5, 10)}});
+  rLinhaAUDITORIA(*banco, c.Lista, {{"IDENTIFICADORUNIVERSAL", "LINHA6"}, {c.Numero, 6}, {c.NomeCOLUNA, "PEDRO SOM"}});
+  if (!c.RegistradoPRIMEIRO) rLinhaAUDITORIA(*banco, c.Lista, registrado);
+  for (const QString& t : c.Tabelas) {
+    const bool pedido = t.endsWith(u"PEDI") || t.endsWith(u"ped");
+    for (const auto& [doc, nome] : {std::pair{"57", c.Registrado}, std::pair{"58", "PEDRO SOM"}})
+      rLinhaAUDITORIA(*banco, t,
+                      {{"IDENTIFICADORUNIVERSAL", QString(pedido ? "PED" : "ORC") + doc},
+                       {pedido ? "PEDIDO" : "ORCAMENTO", doc},
+                       {c.Numero, 6},
+                       {c.NomeCOLUNA, QString::fromLatin1(nome)}});
+  }
+  QStringList esperado;
+  for (const QString& t : c.Tabelas) esperado << t + u':' + QString::fromLatin1(c.Documentos);
+  const bool daPESSOA = !c.RegistradoPRIMEIRO && !c.Menu.contains(QStringLiteral("Pessoal / equipe"));
   QWidget* f = abrir(c.Menu);
   ASSERT_TRUE(f);
-  // The registered driver is found by its number and name when two share the number.
-  carregar(f, c.Carregar);
+  carregar(f, "6");
   ASSERT_FALSE(HasFatalFailure());
-  QString pedidos = QString::fromLatin1(c.Pedidos);
-  if (QString::fromLatin1(c.Nome).startsWith(u"Motorista")) {
-    // Two entries hold number 6: whichever the quick search loads is renamed and
-    // renumbered, and the order naming it follows.
-    auto* nome = controleDA<TDigBASE>(f, "dNOME_DO_MOTORISTA");
-    ASSERT_TRUE(nome && nome->ME);
-    if (nome->ME->rTexto().trimmed() != u"JOAO") pedidos = QStringLiteral("57|6 58|16");
-  }
+  auto* nome = controleDA<TDigBASE>(f, c.EntradaNOME);
+  ASSERT_TRUE(nome && nome->ME);
+  // The register loads, of the two entries numbered 6, the one stored first.
+  if (!c.Menu.contains(QStringLiteral("Pessoal / equipe")))
+    ASSERT_EQ(nome->ME->rTexto().trimmed(), daPESSOA ? QStringLiteral("PEDRO SOM") : QString::fromLatin1(c.Registrado));
   usuario.pedidos.clear();
   digitar(f, c.EntradaNOME, c.NovoNOME);
   salvar(f);
-  const QString renomeado = linhas("SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA ORDER BY 1").join(u' ');
-  // The renamed entry loaded again by its number, and renumbered.
-  carregar(f, c.Carregar);
+  const QString renomeado = documentos(c);
+  carregar(f, "6");
   ASSERT_FALSE(HasFatalFailure());
   digitar(f, c.EntradaNUMERO, c.NovoNUMERO);
   salvar(f);
-  EXPECT_EQ(linhas("SELECT PEDIDO, NUM_MOTORISTA FROM FMOTORISTAPEDI ORDER BY 1").join(u' '), pedidos)
-      << "after the rename: " << renomeado.toStdString() << "\n"
-      << linhas("SELECT NUM_FUNCIONARIO, NOME FROM FPESSOAS").join(u' ').toStdString() << "\n"
-      << linhas("SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA, IDENTIFICADORUNIVERSAL FROM FMOTORISTA")
+  EXPECT_EQ(documentos(c), esperado.join(u'\n'))
+      << "after the rename:\n"
+      << renomeado.toStdString() << "\n"
+      << linhas(QStringLiteral("SELECT %1, %2, IDENTIFICADORUNIVERSAL FROM %3 ORDER BY 1")
+                    .arg(c.Numero, c.NomeCOLUNA, c.Lista))
              .join(u' ')
              .toStdString()
       << "\n"
-      << usuario.textos().toStdString() << "\n"
-      << linhas("SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA, IDENTIFICADORUNIVERSAL FROM FMOTORISTA ORDER BY 1")
-             .join(u' ')
-             .toStdString();
+      << usuario.textos().toStdString();
+  if (daPESSOA) {
+    // Refused in words; the line still the person's, under its number and name.
+    EXPECT_TRUE(usuario.textos().contains(QStringLiteral("NADA FOI SALVO"))) << usuario.textos().toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT %1, %2 FROM %3 WHERE IDENTIFICADORUNIVERSAL = 'LINHA6'")
+                         .arg(c.Numero, c.NomeCOLUNA, c.Lista)),
+              QStringList{QStringLiteral("6|PEDRO SOM")});
+  }
   fechar(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Auditoria, MotoristaDEdois, ::testing::ValuesIn(rMotoristasCOMPARTILHADOs()),
-                         [](const ::testing::TestParamInfo<MotoristaCOMPARTILHADO>& i) {
+INSTANTIATE_TEST_SUITE_P(Auditoria, MotoristaDEdois, ::testing::ValuesIn(rEntradasCOMPARTILHADAs()),
+                         [](const ::testing::TestParamInfo<EntradaCOMPARTILHADA>& i) {
                            return std::string(i.param.Nome);
                          });
 
