@@ -490,12 +490,18 @@ bool chaveREPARTIDA(const DeclaracaoREGISTRO& d, const LinhaREGISTRO& Registro, 
   return true;
 }
 
-// Whether the record's values the table's rows carry differ between the two rows.
-bool mudou(const PendenteTABELA& p, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois) {
-  const ArrayString a = rValoresDOregistro(p, Antes), d = rValoresDOregistro(p, Depois);
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (!rMesmoVALORchave(a[i], d.value(i))) return true;
+// Whether those fields differ between the two rows.
+bool mudaram(const ArrayString& Campos, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois) {
+  for (const QString& c : Campos)
+    if (!rMesmoVALORchave(campoDA(Antes, c).trimmed(), campoDA(Depois, c).trimmed())) return true;
   return false;
+}
+
+// Whether the record's values the table's rows carry differ between the two rows: its key,
+// or the name that tells its rows from those of another record of the same key (a rename
+// is carried to the rows it tells apart).
+bool mudou(const PendenteTABELA& p, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois) {
+  return mudaram(p.DoREGISTRO, Antes, Depois) || mudaram(p.DesempateDoREGISTRO, Antes, Depois);
 }
 
 bool mesmaTABELA(const QString& A, const QString& B) {
@@ -598,9 +604,21 @@ bool mover(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, con
             valores << chaveDEPOIS + v.mid(traco);
           }
         }
+      // The rows told apart by the record's name take its new name: the next renumbering
+      // (or delete) finds them under it. A row naming it otherwise keeps what it says.
+      ArrayString onde = p.Campos, ondeVALORES = rValoresDOregistro(p, Antes);
+      if (mudaram(p.DesempateDoREGISTRO, Antes, Depois) &&
+          comOSvalores(l.Linha, p.DesempateCAMPOs, Antes, p.DesempateDoREGISTRO))
+        for (qsizetype i = 0; i < p.DesempateCAMPOs.size(); ++i) {
+          campos << p.DesempateCAMPOs[i];
+          valores << campoDA(Depois, p.DesempateDoREGISTRO.value(i)).trimmed();
+          onde << p.DesempateCAMPOs[i];
+          ondeVALORES << campoDA(l.Linha, p.DesempateCAMPOs[i]);
+        }
+      if (campos.size() == p.Campos.size() && !mudaram(p.DoREGISTRO, Antes, Depois)) continue;
       const QString n = l.Linha.value(kNUMERO).trimmed();
       const bool ok = n.isEmpty()
-                          ? fV2->rUpdate(p.Campos, rValoresDOregistro(p, Antes), p.Tabela, p.Tabela, campos, valores)
+                          ? fV2->rUpdate(onde, ondeVALORES, p.Tabela, p.Tabela, campos, valores)
                           : fV2->rUpdate(ArrayString{kNUMERO}, ArrayString{n}, p.Tabela, p.Tabela, campos, valores);
       if (!ok) return false;
       if (!kind) continue;
@@ -883,6 +901,30 @@ QString rTextoDEPENDENTEsNAOlidos(const QString& Fim) {
                             : QStringLiteral("OS  REGISTROS  DE  ") + naoLIDA.toUpper() +
                                   QStringLiteral("  NÃO  PUDERAM  SER  LIDOS ..  ")) +
          Fim + QStringLiteral("  ..  ") + rMotivoDAultimaFALHA().trimmed().left(300);
+}
+
+bool rDonoDAlinha(const QString& Tabela, const LinhaREGISTRO& Linha, DonoDALINHA& Dono) {
+  Dono = {};
+  naoLIDA.clear();
+  const QString universal = Linha.value(kUNIVERSAL).trimmed();
+  for (const DeclaracaoREGISTRO& d : rDeclaracoesREGISTROs())
+    for (const PendenteTABELA& p : d.Pendentes) {
+      if (p.Vinculo != VinculoPENDENTE::Proprias || !p.MesmoUNIVERSAL || p.LegadoCAMPOs.isEmpty() ||
+          !mesmaTABELA(p.Tabela, Tabela))
+        continue;
+      ArrayString valores;
+      for (const QString& c : p.Campos) valores << campoDA(Linha, c).trimmed();
+      QList<LinhaREGISTRO> donos;
+      if (!linhasCOM(d.Tabela, p.DoREGISTRO, valores, donos)) return false;
+      for (const LinhaREGISTRO& x : std::as_const(donos)) {
+        const bool seu = (!universal.isEmpty() && x.value(kUNIVERSAL).trimmed() == universal) ||
+                         comOSvalores(Linha, p.LegadoCAMPOs, x, p.LegadoDoREGISTRO);
+        if (!seu) continue;
+        Dono = {&d, &p, x};
+        return true;
+      }
+    }
+  return true;
 }
 
 ArrayString rTabelasDAdeclaracao(const DeclaracaoREGISTRO& Declaracao) {

@@ -202,5 +202,15 @@ bool rCopiarPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO&
 // What the user reads when the hanging rows could not be read (the table, and why), the
 // operation ending with Fim ("NADA  FOI  EXCLUÍDO").
 QString rTextoDEPENDENTEsNAOlidos(const QString& Fim);
+// The record of another kind whose line a row of that table is (a person's line in the
+// drivers' list): under the universal key the line carries or, written before it carried
+// one, under its number and name. Declaracao stays nullptr when the row is no one's line;
+// false when a read failed.
+struct DonoDALINHA {
+  const DeclaracaoREGISTRO* Declaracao = nullptr;
+  const PendenteTABELA* Pendente = nullptr;  // the owner's list of such lines
+  LinhaREGISTRO Linha;                       // the owner's row
+};
+bool rDonoDAlinha(const QString& Tabela, const LinhaREGISTRO& Linha, DonoDALINHA& Dono);
 // Every catalogued table of the declaration (the record's own first), for a write scope.
 ArrayString rTabelasDAdeclaracao(const DeclaracaoREGISTRO& Declaracao);

@@ -226,6 +226,13 @@ bool TfrmFUNCIONARIOScomFOTO::rSAVE() {
     }
     fV2->rUpdate(ArrayString{QStringLiteral("NUMREGISTRO")}, ArrayString{linha.value(QStringLiteral("NUMREGISTRO"))},
                  e.Tabela, e.Tabela, campos, valores);
+    // The documents' rows that tell the line from another entry of its number by its name
+    // take the new name with it.
+    if (const DeclaracaoREGISTRO* d = rDeclaracaoDAtabela(e.Tabela); d && fV2->GravacaoOK) {
+      LinhaREGISTRO depois = linha;
+      for (qsizetype i = 0; i < campos.size(); ++i) depois.insert(campos[i].toUpper(), valores.value(i));
+      if (!rMoverPENDENTEs(*d, linha, depois, depois.value(QStringLiteral("IDENTIFICADORUNIVERSAL")))) return false;
+    }
   } else {
     fV2->rInsert(e.Tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), e.Chave} + e.Campos,
                  ArrayString{universal, numero} + valores);

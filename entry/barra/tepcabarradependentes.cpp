@@ -103,7 +103,28 @@ bool TEpcaBARRA::moverDEPENDENTEs() {
   };
   for (const QString& c : d->Chave) daTELA(c);
   for (const PendenteTABELA& p : d->Pendentes)
-    for (const QString& c : p.DoREGISTRO) daTELA(c);
+    for (const QString& c : p.DoREGISTRO + p.DesempateDoREGISTRO) daTELA(c);
+  // A line of another record (a person's line in the drivers' list) is found by that
+  // record through its number and name: they change there, where the line follows.
+  DonoDALINHA dono;
+  if (!rDonoDAlinha(principal, antes, dono)) {
+    naoLIDO(QStringLiteral("NADA  FOI  SALVO"));
+    return false;
+  }
+  if (dono.Declaracao) {
+    const PendenteTABELA& p = *dono.Pendente;
+    for (const QString& c : p.Campos + p.LegadoCAMPOs) daTELA(c);
+    bool mudou = false;
+    for (const QString& c : p.Campos + p.LegadoCAMPOs)
+      mudou = mudou || !rMesmoVALORchave(antes.value(c.toUpper()).trimmed(), depois.value(c.toUpper()).trimmed());
+    if (mudou) {
+      rMenBIGaviso(QStringLiteral("O  ") + d->Nome + QStringLiteral("  ") + rNumeroDOregistro(*d, antes) +
+                   QStringLiteral("  É  A  LINHA  DE  ") + p.Nome + QStringLiteral("  DO  ") + dono.Declaracao->Nome +
+                   QStringLiteral("  ") + rNumeroDOregistro(*dono.Declaracao, dono.Linha) +
+                   QStringLiteral(":  O  NÚMERO  E  O  NOME  SÓ  MUDAM  NO  CADASTRO  DELE ..  NADA  FOI  SALVO"));
+      return false;
+    }
+  }
   QStringList ocupadas;
   if (!rPendentesNOnovo(*d, antes, depois, universal, ocupadas)) {
     naoLIDO(QStringLiteral("NADA  FOI  SALVO"));

@@ -2,7 +2,8 @@
 // A value typed into a cell of a search list as the user types it: the list's pages
 // brought forward and its window active, the cell of the row whose Chave column holds
 // Valor chosen, the keys pressed where the focus is, Enter. A failure is fatal to the
-// running test.
+// running test; with Editou given, a cell that opens no editor is not a failure: Editou
+// says whether one opened.
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 
@@ -14,7 +15,7 @@
 #include <gtest/gtest.h>
 
 inline void rDigitarNAlista(TEpcaGRID* Lista, const QString& Chave, const QString& Valor, const QString& Coluna,
-                            const QString& Texto) {
+                            const QString& Texto, bool* Editou = nullptr) {
   for (QWidget* w = Lista; w; w = w->parentWidget())
     if (auto* paginas = qobject_cast<QTabWidget*>(w))
       for (int i = 0; i < paginas->count(); ++i)
@@ -34,6 +35,10 @@ inline void rDigitarNAlista(TEpcaGRID* Lista, const QString& Chave, const QStrin
   g->setCurrentIndex(g->model()->index(linha, coluna));
   for (const QChar ch : Texto) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (Editou) {
+    *Editou = editor != nullptr;
+    if (!editor) return;
+  }
   ASSERT_TRUE(editor);
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
