@@ -71,7 +71,6 @@ public:
 protected:
   QStringList ruas() const { return linhas("SELECT RUA FROM FENDFISC WHERE NUM_CLIENTE = 5"); }
 
-
 public:
   TfrmClientePFsimples* f = nullptr;
 };

@@ -211,7 +211,8 @@ TEST_F(AudGradeNOrele, AListsOwnSaveWithALostCommitTellsWhatTheTablesHoldAndTheN
       QTest::mouseClick(salvar, Qt::LeftButton);
       QApplication::processEvents();
       EXPECT_EQ(rele.Linhas(l.Guardado), l.Depois) << todas().toStdString();
-      for (const QString& m : rMudancasBANCO(depois, foto())) EXPECT_TRUE(m.startsWith(tabela + " ")) << m.toStdString();
+      for (const QString& m : rMudancasBANCO(depois, foto()))
+        EXPECT_TRUE(m.startsWith(tabela + " ")) << m.toStdString();
       salvar->window()->close();
       QApplication::processEvents();
     }
@@ -266,7 +267,8 @@ TEST_F(AudParcelasDIREITO, TheQuotesInstalmentsListSaveAsksTheAlterRightForEvery
   } modos[] = {{"pedido carregado", true, false},
                {"número só digitado", false, false},
                {"depois de salvar pela barra", true, true}};
-  const QString consulta = QStringLiteral("SELECT TRIM(OBSERVACAO) FROM FORCAREC WHERE ORCAMENTO = '130' ORDER BY DIAS");
+  const QString consulta =
+      QStringLiteral("SELECT TRIM(OBSERVACAO) FROM FORCAREC WHERE ORCAMENTO = '130' ORDER BY DIAS");
   for (const char* usuario : {"ANA", "BIA", "DUDA", "CAIO"}) {
     const bool pode = QString(usuario) == "BIA";
     for (const auto& m : modos) {
@@ -307,9 +309,7 @@ TEST_F(AudParcelasDIREITO, TheQuotesInstalmentsListSaveAsksTheAlterRightForEvery
         for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
         f->EpcaBARRA1->sbSALVARClick();
         QApplication::processEvents();
-        {
-          EXPECT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList()) << todas().toStdString();
-        }
+        { EXPECT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList()) << todas().toStdString(); }
       }
       const FotoBANCO antesLISTA = rFotoBANCO();
       g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");

@@ -41,7 +41,8 @@ public:
   platform::PromptAnswer present(const platform::PromptRequest& Pedido,
                                  const std::function<platform::PromptAnswer()>&) override {
     Pedidos << Pedido;
-    if (Pedido.kind == QLatin1String("senha")) return Cancela ? platform::PromptAnswer{1, {}, {}} : platform::PromptAnswer{0, Senha, {}};
+    if (Pedido.kind == QLatin1String("senha"))
+      return Cancela ? platform::PromptAnswer{1, {}, {}} : platform::PromptAnswer{0, Senha, {}};
     return {0, {}, {}};
   }
   QString Textos() const {
@@ -50,7 +51,8 @@ public:
     return r.join(u'\n');
   }
   bool Pediu(const QString& Tipo) const {
-    return std::any_of(Pedidos.cbegin(), Pedidos.cend(), [&Tipo](const platform::PromptRequest& p) { return p.kind == Tipo; });
+    return std::any_of(Pedidos.cbegin(), Pedidos.cend(),
+                       [&Tipo](const platform::PromptRequest& p) { return p.kind == Tipo; });
   }
   QList<platform::PromptRequest> Pedidos;
   QString Senha;
@@ -77,9 +79,9 @@ protected:
         "('E1', 1, 'LOCADORA', 'DONO', ?)",
         {rUTILhashSENHA("Mestre1", false)});
     sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES ('MARIA', ?)", {rUTILhashSENHA("Abc1", true)});
-    for (const char* m : {"CADASTROS", "CADASTROSCONTAS A RECEBER", "CADASTROSCONTAS A RECEBERCONTAS A RECEBER",
-                          "CADASTROSCONTAS A PAGAR", "CADASTROSCONTAS A PAGARCONTAS A PAGAR",
-                          "CADASTROSGERENCIA DE PEDIDOS"})
+    for (const char* m :
+         {"CADASTROS", "CADASTROSCONTAS A RECEBER", "CADASTROSCONTAS A RECEBERCONTAS A RECEBER",
+          "CADASTROSCONTAS A PAGAR", "CADASTROSCONTAS A PAGARCONTAS A PAGAR", "CADASTROSGERENCIA DE PEDIDOS"})
       sql("INSERT INTO FISENHA (USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) VALUES ('MARIA', ?, 'S', "
           "'S', 'S', 'S')",
           {QString::fromUtf8(m)});
