@@ -429,19 +429,7 @@ TEST_F(EstoqueTest, AuditoriaCopyOfADamagedFileTwiceTellsWhatItCopied) {
   ASSERT_TRUE(pasta.isValid());
   const QString dir = pasta.path() + u'/';
   const QString arquivo = dir + QStringLiteral("fItensPR.DB");
-  QList<QVariantList> linhas;
-  for (int i = 1; i <= 70; ++i)
-    linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("P%1").arg(i), 1.0 * i};
-  ASSERT_TRUE(rGravarPXteste(arquivo,
-                             {{"NUMREGISTRO", pxfLong, 4},
-                              {"IDENTIFICADORUNIVERSAL", pxfAlpha, 40},
-                              {"CODIGO", pxfAlpha, 93},
-                              {"QUANTIDADE", pxfNumber, 8}},
-                             linhas, nullptr, false, 1));
-  const FormaPXteste forma = rFormaPXteste(arquivo);
-  ASSERT_EQ(forma.PorBLOCO, 7);
-  ASSERT_TRUE(rApagarPXteste(arquivo, {14}));
-  ASSERT_TRUE(rDanificarPXteste(arquivo, -1, {{forma.InicioDObloco(2) + 4, rNumeroPXteste(6 * forma.Registro, 2)}}));
+  ASSERT_TRUE(gravarITENSduvidosos(arquivo, 70));
   TabelaPARADOX lida;
   ASSERT_TRUE(rLerTABELAparadox(arquivo, lida));
   ASSERT_FALSE(lida.DeFORA.isEmpty());

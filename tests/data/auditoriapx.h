@@ -188,4 +188,27 @@ FormaAUDITADA chaveada() {
   return f;
 }
 
+// An unkeyed item table of Linhas rows over 1 KB blocks, 7 records of 145 bytes to a block
+// (record number, universal key "U<n>", code "P<n>", quantity), row 14, block 2's last,
+// deleted through pxlib and block 2 then counting it again: the reading leaves the last
+// record of every block in doubt.
+inline ::testing::AssertionResult gravarITENSduvidosos(const QString& Arquivo, int Linhas) {
+  QList<QVariantList> linhas;
+  for (int i = 1; i <= Linhas; ++i)
+    linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("P%1").arg(i), 1.0 * i};
+  if (!rGravarPXteste(Arquivo,
+                      {{"NUMREGISTRO", pxfLong, 4},
+                       {"IDENTIFICADORUNIVERSAL", pxfAlpha, 40},
+                       {"CODIGO", pxfAlpha, 93},
+                       {"QUANTIDADE", pxfNumber, 8}},
+                      linhas, nullptr, false, 1))
+    return ::testing::AssertionFailure() << "gravar";
+  const FormaPXteste forma = rFormaPXteste(Arquivo);
+  if (forma.PorBLOCO != 7) return ::testing::AssertionFailure() << forma.PorBLOCO << " por bloco";
+  if (!rApagarPXteste(Arquivo, {14}) ||
+      !rDanificarPXteste(Arquivo, -1, {{forma.InicioDObloco(2) + 4, rNumeroPXteste(6 * forma.Registro, 2)}}))
+    return ::testing::AssertionFailure() << "danificar";
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace
