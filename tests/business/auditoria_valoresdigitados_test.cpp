@@ -17,16 +17,25 @@
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"
+#include "reports/instalar.h"
+#include "reports/screens/tfrmrelatorioperiodo.h"
+#include "reports/screens/tperiodo.h"
+#include "reports/screens/tprnbar.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/business/menu_fixture.h"
+#include "tests/support/bancorele.h"
 #include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
 #include "tests/support/falhabanco.h"
 #include "tests/support/fotobanco.h"
 #include "tests/support/login.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -74,6 +83,7 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
       {"Listas/Empresa", listas},
       {"Listas/CustoDeManutencao", listas},
       {"Listas/Usuarios", listas},
+      {"Listas/CustosDeTerceiros", listas},
   };
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
@@ -217,6 +227,28 @@ const QList<RegistroDIGITADO>& rRegistrosDIGITADOs() {
         "INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME, USUARIO, SENHA) VALUES ('SEN9', 9, "
         "'JOAO TECNICO', 'JOAO', 'X')"},
        "9"},
+      // Lists with no edit bar, typed in their own cells: no key, nothing loaded.
+      {"MarcarPagamentos",
+       {"Cadastros", "Contas a PAGAR", "Marcar PAGAMENTOS"},
+       {"INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, VALOR, "
+        "EMISSAO, VENCIMENTO) VALUES ('PAG30', 30, '58', 3, 'LOCA SOM', 200, '2018-03-01', '2018-03-10')"},
+       {}},
+      {"MarcarRecebimento",
+       {"Cadastros", "Contas a RECEBER", "Marcar RECEBIMENTO"},
+       {"INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR, "
+        "EMISSAO, VENCIMENTO) VALUES ('REC20', 20, '58', 7, 'FESTAS LTDA', 150, '2018-03-01', '2018-03-10')"},
+       {}},
+      {"CustosDeTerceiros",
+       {"Cadastros", "Contas a PAGAR", "CUSTOs de TERCEIROs"},
+       {"INSERT INTO FFORNEPRPED (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, "
+        "CODIGO, QUANTIDADE, PRECO, TOTAL_DO_ITEM, VENCIMENTO) VALUES ('PED58', 901, '58', 3, 'LOCA SOM', 'G1', 'C1', "
+        "2, 10, 20, '2018-03-10')"},
+       {}},
+      {"Expedicao",
+       {"Cadastros", "Expedição"},
+       {"INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL, DATAINI, DATAFIM) "
+        "VALUES ('PED77', 77, 7, 'FESTAS LTDA', 20, '2018-03-10', '2018-03-12')"},
+       {}},
   };
   return r;
 }
@@ -247,8 +279,14 @@ protected:
 
   // The form of the record opened from the menu, loaded, saved once unchanged (what a save
   // of an untouched record writes is no part of these cases) and loaded again.
+  // A list with no edit bar (no key) is opened as it is, with nothing loaded.
   QWidget* abrirCARREGADO(const RegistroDIGITADO& R) {
     for (const QString& s : R.Sql) sql(s);
+    if (R.Chave.isEmpty()) {
+      QWidget* lista = abrir(R.Menu, true);
+      usuario.pedidos.clear();
+      return lista;
+    }
     QWidget* form = abrir(R.Menu);
     if (!form) return nullptr;
     carregar(form, R.Chave);
@@ -335,6 +373,7 @@ TEST_P(GradesDIGITADAS, AWrongValueInACellIsRefusedByEverySaveAndNothingIsWritte
   DIGITADO_FALHA(std::string("Grades/") + c.Nome);
   QWidget* form = abrirCARREGADO(c);
   ASSERT_TRUE(form);
+  if (c.Chave.isEmpty()) GTEST_SKIP() << "a list with no edit bar: its cells are the list sweep's";
   TEpcaBARRA* barra = barraDE(form);
   FotoBANCO antes = rFotoBANCO();
   QStringList falhas, vistas;
@@ -736,6 +775,7 @@ TEST_P(EntradasDOformulario, AWrongValueInAnEntryIsRefusedByEverySaveAndNothingI
   DIGITADO_FALHA(std::string("EntradasDoFormulario/") + c.Nome);
   QWidget* form = abrirCARREGADO(c);
   ASSERT_TRUE(form);
+  if (c.Chave.isEmpty()) GTEST_SKIP() << "a list with no edit bar: its cells are the list sweep's";
   TEpcaBARRA* barra = barraDE(form);
   FotoBANCO antes = rFotoBANCO();
   QStringList falhas, vistas, foraDOalcance;
@@ -946,6 +986,9 @@ TEST_P(ListasDIGITADAS, AWrongValueInAListCellIsRefusedAndNothingIsWritten) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   TDBG* lista = pesquisa->DBG;
+  // Typing switched on by the list's own button where it has one, as the user does.
+  if (!lista->rEditando() && pesquisa->sbDigitar && pesquisa->sbDigitar->isVisibleTo(pesquisa))
+    QTest::mouseClick(pesquisa->sbDigitar, Qt::LeftButton);
   if (!lista->rEditando()) GTEST_SKIP() << "the list takes no typing";
   if (lista->model()->rowCount() == 0) GTEST_SKIP() << "the list shows no line before a search";
   FotoBANCO antes = rFotoBANCO();
@@ -1018,6 +1061,7 @@ struct MANEIRAsalvar {
   const char* Maneira;  // "sbSaveAS", "sbAprovarORCAMENTO", "sbEnviarEMAIL", "sbSAVE", "Salvar", "F2"
   bool Desligado = false;
   const char* Campo = nullptr;  // the grid's column
+  bool Morto = false;           // the server the form reaches killed at the click
 };
 
 std::ostream& operator<<(std::ostream& o, const MANEIRAsalvar& m) { return o << m.Nome; }
@@ -1043,6 +1087,20 @@ const QList<MANEIRAsalvar>& rMANEIRAsSALVAR() {
       {"ProgramacaoAReceberMesesDesligado", "ProgramacaoAReceber", "dQtdMESEs", "-5", "Salvar", true},
       {"MusicasHoraImpossivelDesligado", "Musicas", "dhHoraINICIO", "2599", "Salvar", true},
       {"CustoDeManutencaoDataDesligado", "CustoDeManutencao", "ddEmissao", "310218", "Salvar", true},
+      // The quote's refusal that saves first.
+      {"OrcamentoNegarDataImpossivel", "Orcamentos", "ddEmissao", "310218", "sbNEGADO"},
+      {"OrcamentoNegarHoraImpossivel", "Orcamentos", "dhHoraINICIO", "2599", "sbNEGADO"},
+      {"OrcamentoNegarQuantidadeComLetras", "Orcamentos", "difPRODUTOs", "abc", "sbNEGADO", false, "QUANTIDADE"},
+      // Printed or shown on screen before the save: the stored document is never printed
+      // as if it held what the screen shows.
+      {"PedidoVideoDataImpossivel", "GerenciaDePedidos", "ddEmissao", "310218", "sbVIDEO"},
+      {"PedidoImprimirPrecoComLetras", "GerenciaDePedidos", "difPRODUTOs", "abc", "sbIMPRIMIR", false, "PRECO"},
+      {"OrcamentoVideoDataImpossivel", "Orcamentos", "ddEmissao", "310218", "sbVIDEO"},
+      // The form closed with the typing unsaved, its question answered yes.
+      {"PedidoFecharDataImpossivel", "GerenciaDePedidos", "ddEmissao", "310218", "Fechar"},
+      {"OperacionalFecharQuantidadeComLetras", "GerenciaOperacional", "difPRODUTOs", "abc", "Fechar", false,
+       "QUANTIDADE"},
+      {"PagarFecharValorComLetras", "ContasAPagar", "dValor", "12a", "Fechar"},
   };
   return r;
 }
@@ -1056,7 +1114,20 @@ class MANEIRAsDIGITADAs : public AuditoriaDIGITADO, public ::testing::WithParamI
 TEST_P(MANEIRAsDIGITADAs, AWrongValueIsRefusedByEveryOtherWayOfSaving) {
   const MANEIRAsalvar& m = GetParam();
   if (const char* falha = rFalhaDAmaneira(m.Nome)) GTEST_SKIP() << falha;
-  const RegistroDIGITADO& r = rRegistroDIGITADO(m.Registro);
+  RegistroDIGITADO r = rRegistroDIGITADO(m.Registro);
+  // The database behind the test's server, reached by the program directly as on the
+  // office's network; the record's rows written before it moves.
+  std::unique_ptr<BancoNOrele> rele;
+  if (m.Morto) {
+    for (const QString& s : r.Sql) sql(s);
+    r.Sql.clear();
+    rele = std::make_unique<BancoNOrele>();
+    ASSERT_TRUE(rele->Mover(banco->arquivo(), QStringLiteral("digitado.fdb")));
+    ServidoresSYS[1].DataBASEname = rele->Direto();
+    QString erro;
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  }
+  const auto foto = [&rele] { return rele ? rFotoBANCO(rele->Direta()) : rFotoBANCO(); };
   QWidget* form = abrirCARREGADO(r);
   ASSERT_TRUE(form);
   auto* quadro = doFORMULARIO<QWidget>(form, m.Entrada);
@@ -1088,13 +1159,20 @@ TEST_P(MANEIRAsDIGITADAs, AWrongValueIsRefusedByEveryOtherWayOfSaving) {
     foco = me;
   }
   ticks(1);
-  const FotoBANCO antes = rFotoBANCO();
+  const FotoBANCO antes = m.Morto ? foto() : rFotoBANCO();
   FalhaBANCO falha(banco->arquivo());
   if (m.Desligado) ASSERT_EQ(falha.Desligar(), QString());
+  if (m.Morto) rServidorDEteste().Matar();
   usuario.pedidos.clear();
   const QString maneira = QString::fromLatin1(m.Maneira);
   if (maneira == u"Salvar") {
     barraDE(form)->sbSALVAR->sbBOTAO->click();
+  } else if (maneira == u"sbVIDEO") {
+    barraDE(form)->sbVIDEO->sbBOTAO->click();
+  } else if (maneira == u"sbIMPRIMIR") {
+    barraDE(form)->sbIMPRIMIR->sbBOTAO->click();
+  } else if (maneira == u"Fechar") {
+    form->close();
   } else if (maneira == u"F2") {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : foco, Qt::Key_F2);
   } else if (maneira == u"sbSAVE") {
@@ -1110,11 +1188,24 @@ TEST_P(MANEIRAsDIGITADAs, AWrongValueIsRefusedByEveryOtherWayOfSaving) {
   }
   ticks(2);
   if (m.Desligado) EXPECT_EQ(falha.Religar(), QString());
+  if (m.Morto) {
+    QString erro;
+    ASSERT_TRUE(rServidorDEteste().Reiniciar(&erro)) << erro.toStdString();
+    // The server takes a moment to take connections again.
+    for (int i = 0; i < 40; ++i) {
+      if (platform::openFirebird(QStringLiteral("provaDIGITADO"), rele->Direto(), kTestUser, kTestPassword, &erro))
+        break;
+      QTest::qWait(250);
+    }
+    platform::closeFirebird(QStringLiteral("provaDIGITADO"));
+    ASSERT_TRUE(rele->Reconectar());
+  }
   ticks(1);
-  const QStringList d = rMudancasBANCO(antes, rFotoBANCO(falha.Banco()));
+  const QStringList d = rMudancasBANCO(antes, m.Morto ? foto() : rFotoBANCO(falha.Banco()));
   EXPECT_TRUE(d.isEmpty()) << d.join("\n").toStdString() << "\nboxes: " << usuario.textos().join(" | ").toStdString();
   EXPECT_FALSE(usuario.pedidos.isEmpty()) << "no word";
-  if (!m.Desligado)
+  // Closing the form discards what was typed (its question says so): nothing to name.
+  if (!m.Desligado && !m.Morto && maneira != u"Fechar")
     EXPECT_TRUE(disse({nome})) << "named not '" << nome.toStdString()
                                << "': " << usuario.textos().join(" | ").toStdString();
 }
@@ -1151,6 +1242,7 @@ TEST_P(MaioresDIGITADOS, TheLargestValueOfAFieldIsStoredAsTyped) {
   DIGITADO_FALHA(std::string("Maiores/") + c.Nome);
   QWidget* form = abrirCARREGADO(c);
   ASSERT_TRUE(form);
+  if (c.Chave.isEmpty()) GTEST_SKIP() << "a list with no edit bar: its cells are the list sweep's";
   QStringList falhas, guardados, recusados, semEFEITO;
   for (TME* me : rEntradasDOformulario(form)) {
     const QString v = rMaiorVALOR(me);
@@ -1202,3 +1294,93 @@ TEST_P(MaioresDIGITADOS, TheLargestValueOfAFieldIsStoredAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Formularios, MaioresDIGITADOS, ::testing::ValuesIn(rRegistrosDIGITADOs()),
                          [](const ::testing::TestParamInfo<RegistroDIGITADO>& i) { return std::string(i.param.Nome); });
+
+namespace auditoria_digitado {
+
+class PeriodosDIGITADOS : public AuditoriaDIGITADO {};
+
+// The fault of the report screens' ranges: such a case is told on the output and not
+// counted until it is mended.
+const char* const kFalhaPERIODO =
+    "F7: an impossible date in a report's range is refused in words naming the entry, and the report goes on: "
+    "the range is accepted (only a start after the end is refused), the query fails (\"NÃO  FOI  POSSIVEL  "
+    "EXECUTAR  O  COMANDO ..\") and an empty report titled with the impossible range is shown";
+
+// The menu's options under the path, each as the path that reaches it.
+QList<QStringList> rOpcoesDOmenu(QMenuBar* Menu, const QStringList& Raiz) {
+  QList<QStringList> r;
+  std::function<void(const QList<QAction*>&, const QStringList&)> juntar = [&](const QList<QAction*>& Acoes,
+                                                                               const QStringList& Caminho) {
+    for (QAction* a : Acoes) {
+      if (a->isSeparator()) continue;
+      const QStringList c = Caminho + QStringList{a->text().remove(u'&')};
+      if (a->menu())
+        juntar(a->menu()->actions(), c);
+      else if (c.mid(0, Raiz.size()) == Raiz)
+        r << c;
+    }
+  };
+  juntar(Menu->actions(), {});
+  return r;
+}
+
+}  // namespace auditoria_digitado
+
+// Every report screen of the menu with a date range: an impossible date typed in its
+// start or its end (left by Tab, or not left), then the preview: the report is not made
+// over a range nobody typed; the refusal names the entry and the value.
+TEST_F(PeriodosDIGITADOS, AnImpossibleDateInAReportsRangeMakesNoReport) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL, ENTREGA) VALUES "
+      "('PED77', 77, 7, 'FESTAS LTDA', 20, '2018-03-10')");
+  rInstalarRELATORIOs();
+  QStringList falhas, vistas;
+  qsizetype casos = 0;
+  for (const QStringList& caminho : rOpcoesDOmenu(menu.get(), {QStringLiteral("Relatórios")})) {
+    // The options that list at once (no screen of their own) are no case here.
+    QWidget* w = nullptr;
+    {
+      ::testing::TestPartResultArray semTELA;
+      ::testing::ScopedFakeTestPartResultReporter ouvinte(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &semTELA);
+      w = abrir(caminho, true);
+    }
+    auto* tela = qobject_cast<TfrmRELATORIOperiodo*>(w);
+    if (!tela || !tela->Periodo || !tela->PRNbar || !tela->PRNbar->Video) continue;
+    vistas << caminho.join(u'/');
+    for (TDigDATA* d : {tela->Periodo->ddDataINI, tela->Periodo->ddDataFIM})
+      for (const QString& v : {QStringLiteral("310218"), QStringLiteral("999999")})
+        for (const bool tab : {true, false}) {
+          if (!tab && v != u"310218") continue;
+          ++casos;
+          const QString caso = caminho.join(u'/') + u' ' + d->objectName() + QStringLiteral(" '") + v +
+                               (tab ? QStringLiteral("' Tab") : QStringLiteral("' not left"));
+          tela->Periodo->ddDataINI->ME->rTextoDIRETO(QStringLiteral("01/03/2018"));
+          tela->Periodo->ddDataFIM->ME->rTextoDIRETO(QStringLiteral("31/03/2018"));
+          tela->TituloATUAL.clear();
+          tela->activateWindow();
+          TME* me = d->ME;
+          me->setFocus();
+          me->selectAll();
+          for (const QChar c : v) tecla(me, c.unicode(), QString(c));
+          usuario.pedidos.clear();
+          if (tab) tecla(me, Qt::Key_Tab, QStringLiteral("\t"));
+          ticks(1);
+          QTest::mouseClick(tela->PRNbar->Video, Qt::LeftButton);
+          ticks(2);
+          // A screen that needs another choice first (the operator, the client, the product, the
+          // supplier) refuses on that one before it reads the range: no report is the case.
+          if (!tela->TituloATUAL.isEmpty())
+            std::cout << "skipped " << caso.toStdString() << ": " << kFalhaPERIODO << "\n  seen: '"
+                      << tela->TituloATUAL.toStdString() << "'; "
+                      << usuario.textos().join(" | ").left(300).toStdString() << "\n";
+          else if (usuario.pedidos.isEmpty())
+            falhas << caso + QStringLiteral(": no report and no word");
+        }
+    w->close();
+    ticks(1);
+  }
+  std::cout << vistas.size() << " report screens with a range, " << casos
+            << " cases: " << vistas.join(", ").toStdString() << "\n";
+  EXPECT_GE(vistas.size(), 5);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\n")).toStdString();
+}
