@@ -203,27 +203,36 @@ TEST(AuditoriaTabelaPARADOX2, AnIndexOfSeveralBlocksWithOneZeroedIsJustAndTold) 
 // Three witnesses over one record: a block counting one more record than it holds, over
 // the slot where a deletion left the row it deleted, with the header's count right and
 // the index written from the blocks as they now count (the index agrees with the block,
-// the header does not); and the reverse, the header and the block one too many and the
-// index right. Either way the deleted row never comes in, and the disagreement is told.
+// the header does not); the reverse, the header and the block one too many and the index
+// right; and a block counting one record fewer than it holds, the index written from the
+// blocks, the header right. Either way no deleted row comes in, no live row goes out
+// unnamed, and the disagreement is told.
 TEST(AuditoriaTabelaPARADOX2, AnIndexAgreeingWithABlockAgainstTheHeaderSettlesNothing) {
-  for (const bool indiceCOMoBLOCO : {false, true}) {
-    SCOPED_TRACE(indiceCOMoBLOCO ? "índice e bloco contra o cabeçalho" : "cabeçalho e bloco contra o índice");
-    if (indiceCOMoBLOCO) {
-      GTEST_SKIP() << "F1: an index agreeing with a block's count too high settles it against the header's count: "
-                      "the deleted row in the slot comes in";
-    }
+  struct Caso {
+    const char* Nome;
+    qint64 Conta;          // added to the second block's count
+    bool IndiceCOMoBLOCO;  // the index written again from the blocks as they count
+  };
+  const Caso casos[] = {
+      {"cabeçalho e bloco contra o índice", +1, false},
+      {"índice e bloco contra o cabeçalho", +1, true},
+      {"índice e bloco uma a menos contra o cabeçalho", -1, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     FormaAUDITADA f = chaveada();
-    f.Apagadas = {12};  // the second block's last: its slot keeps the row
+    // The second block's last: its slot keeps the row when deleted.
+    f.Apagadas = c.Conta > 0 ? QList<int>{12} : QList<int>{};
     f.Linhas = 36;
     ArquivoAUDITADO a;
     ASSERT_TRUE(fazer(pasta.path(), QStringLiteral("fTres"), f, a));
     QByteArray b = lerTUDO(a.DB);
-    conta(a, b, a.Corrente[1], contaDO(a, a.Corrente[1]) + 1);
-    if (!indiceCOMoBLOCO) por(b, 6, w32(36));
+    conta(a, b, a.Corrente[1], contaDO(a, a.Corrente[1]) + c.Conta);
+    if (!c.IndiceCOMoBLOCO) por(b, 6, w32(36));
     ASSERT_TRUE(gravarTUDO(a.DB, b));
-    if (indiceCOMoBLOCO) {
+    if (c.IndiceCOMoBLOCO) {
       ASSERT_TRUE(rIndicePXteste(a.DB));
     }
     const Leitura l = ler(a.DB);
@@ -389,7 +398,6 @@ TEST_F(AuditoriaAvisoPX, TheListFileIsOfTheLastReadingOnly) {
   EXPECT_EQ(listados(lista), nomes);
 
   // The table mended: it reads whole, and no list says rows are missing.
-  GTEST_SKIP() << "F3: a reading that leaves nothing out keeps the list of an earlier one beside the table";
   QByteArray inteiro = danificado;
   for (const quint32 n : a.Corrente) conta(a, inteiro, n, contaDO(a, n));
   ASSERT_TRUE(gravarTUDO(a.DB, inteiro));
@@ -454,7 +462,6 @@ TEST_F(EstoqueTest, AuditoriaCopyOfADamagedFileTwiceTellsWhatItCopied) {
   EXPECT_EQ(listados(rListaDEforaPARADOX(arquivo)), foraDAleitura);
   ASSERT_EQ(rTextosCAIXAS(boxes).size(), 1);
 
-  GTEST_SKIP() << "F2: a copy that finds its rows already there says it copied every row read";
   boxes.clear();
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
   EXPECT_EQ(copiadas(), daLEITURA);
