@@ -633,7 +633,10 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
 // records each such block counts (as many as the excess, and one or two more where a
 // count too low or another fault may hide one), the records of the blocks that read as
 // empty and the distinct records past the ends of the counts are doubts; and beside a
-// loss of unknown size a block of doubtful count gives doubts only.
+// loss of unknown size a block of doubtful count gives doubts only. The index confirming
+// a block does not silence the header: a header's count that can be a count and gives
+// fewer rows than the blocks and the index agree on (or more than those and the doubts
+// could make) leaves the edges of the confirmed counts in doubt too.
 //
 // Two copies of a row (the same record number and universal key, or record number where
 // that is the row's own: a keyed table's, or an auto-increment) in one block: the earlier
