@@ -404,8 +404,11 @@ TEST_F(AuditoriaAvisoPX, TheListFileIsOfTheLastReadingOnly) {
   l = ler(a.DB);
   ASSERT_TRUE(l.Lida);
   ASSERT_TRUE(l.T.Dano.isEmpty()) << l.T.Dano.toStdString();
+  LogCAPTURADO log("kovamar.dados");
   rAvisarDANOparadox(a.DB, l.T, l.T.Linhas.size(), QStringLiteral("FICOU"), {}, lcDados);
   EXPECT_FALSE(QFileInfo::exists(lista)) << "a lista de uma leitura anterior ficou ao lado da tabela inteira";
+  EXPECT_TRUE(log.linhas().join(u'\n').contains(QStringLiteral("removida a lista ") + lista))
+      << log.linhas().join(u'\n').toStdString();
 }
 
 // A list that cannot be written (its name taken by a folder): the box says the records
@@ -460,12 +463,36 @@ TEST_F(EstoqueTest, AuditoriaCopyOfADamagedFileTwiceTellsWhatItCopied) {
   };
   EXPECT_EQ(copiadas(), daLEITURA);
   EXPECT_EQ(listados(rListaDEforaPARADOX(arquivo)), foraDAleitura);
+  const QString todas = QStringLiteral("SÓ  AS  %1  FORAM  COPIADAS").arg(daLEITURA.size());
   ASSERT_EQ(rTextosCAIXAS(boxes).size(), 1);
+  EXPECT_TRUE(rTextosCAIXAS(boxes)[0].contains(todas + QStringLiteral(" ..  ")))
+      << rTextosCAIXAS(boxes)[0].toStdString();
 
-  boxes.clear();
-  t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
-  EXPECT_EQ(copiadas(), daLEITURA);
-  for (const QString& aviso : rTextosCAIXAS(boxes))
-    EXPECT_FALSE(aviso.contains(QStringLiteral("SÓ  AS  %1  FORAM  COPIADAS").arg(daLEITURA.size())))
-        << aviso.toStdString();
+  // Again: every row read is there already; then again with two of them gone.
+  const struct {
+    const char* Apagar;
+    QString Diz;
+  } vezes[] = {
+      {"", QStringLiteral("NENHUMA  FOI  COPIADA,  %1  JÁ  ESTAVAM  NA  TABELA").arg(daLEITURA.size())},
+      {"DELETE FROM FITENSPR WHERE CODIGO IN ('P1', 'P2')",
+       QStringLiteral("SÓ  AS  2  FORAM  COPIADAS,  %1  JÁ  ESTAVAM  NA  TABELA").arg(daLEITURA.size() - 2)},
+  };
+  for (const auto& v : vezes) {
+    SCOPED_TRACE(v.Diz.toStdString());
+    if (*v.Apagar) {
+      QSqlQuery q(base.db());
+      ASSERT_TRUE(q.exec(QString::fromUtf8(v.Apagar)));
+    }
+    // A component opened anew, that sees the table as it now is.
+    TTs outra;
+    outra.rInicializacao(QStringLiteral("fItensPR"));
+    outra.rIniTable(QStringLiteral("oNumREGISTRO"));
+    boxes.clear();
+    outra.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
+    EXPECT_EQ(copiadas(), daLEITURA);
+    const QStringList avisos = rTextosCAIXAS(boxes);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_FALSE(avisos[0].contains(todas)) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains(v.Diz)) << avisos[0].toStdString();
+  }
 }
