@@ -3,6 +3,7 @@
 #include "core/mensagens/caixas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -46,6 +47,19 @@ QString listarDEfora(const QString& Arquivo, const TabelaPARADOX& t, const QStri
 
 void rAvisarDANOparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, qsizetype Lidas, const QString& Ficou,
                         const QString& Prefixo, CategoriaLOG Categoria) {
+  // The list beside the table is of the last reading only: one that left nothing out
+  // removes the list an earlier one wrote, which would name as left out rows now read.
+  if (Tabela.DeFORA.isEmpty()) {
+    const QString lista = rListaDEforaPARADOX(Arquivo);
+    if (QFileInfo(lista).isFile()) {
+      if (QFile::remove(lista))
+        qCInfo(Categoria).noquote() << Prefixo + QStringLiteral("removida a lista ") + lista +
+                                           QStringLiteral(" de uma leitura anterior: nada ficou de fora desta vez");
+      else
+        qCWarning(Categoria).noquote() << Prefixo + QStringLiteral("não foi possível remover a lista ") + lista +
+                                              QStringLiteral(" de uma leitura anterior: nada ficou de fora desta vez");
+    }
+  }
   if (Tabela.Dano.isEmpty()) return;
   qCWarning(Categoria).noquote()
       << Prefixo + Arquivo +

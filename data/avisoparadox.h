@@ -17,6 +17,7 @@ QString rListaDEforaPARADOX(const QString& Arquivo);
 // rListaDEforaPARADOX names lists them all (replacing an older one); the wide box gives
 // the counts, Ficou (what became of the Lidas rows read, in the box's words), where the
 // records left out are listed (the log when the list could not be written) and each cause.
-// Prefixo leads the log's lines. Nothing when the reading missed nothing.
+// Prefixo leads the log's lines. A reading that left no record out removes the list of an
+// earlier one (and says so in the log); the rest is nothing when it missed nothing.
 void rAvisarDANOparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, qsizetype Lidas, const QString& Ficou,
                         const QString& Prefixo, CategoriaLOG Categoria);

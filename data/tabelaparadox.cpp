@@ -633,7 +633,10 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
 // records each such block counts (as many as the excess, and one or two more where a
 // count too low or another fault may hide one), the records of the blocks that read as
 // empty and the distinct records past the ends of the counts are doubts; and beside a
-// loss of unknown size a block of doubtful count gives doubts only.
+// loss of unknown size a block of doubtful count gives doubts only. The index confirming
+// a block does not silence the header: a header's count that can be a count and gives
+// fewer rows than the blocks and the index agree on (or more than those and the doubts
+// could make) leaves the edges of the confirmed counts in doubt too.
 //
 // Two copies of a row (the same record number and universal key, or record number where
 // that is the row's own: a keyed table's, or an auto-increment) in one block: the earlier
@@ -1793,8 +1796,17 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   // A count below zero confirms nothing and bounds nothing, whatever else was found.
   if (cabecalho < 0)
     Causas << QStringLiteral("o cabeçalho diz ter %1 registros, uma conta abaixo de zero").arg(cabecalho);
+  // A count that can be a count (not below zero, nor past the room of every block the
+  // file holds) is a witness against the rows the blocks and the index agree on when it
+  // gives fewer, or more than those and every record already left in doubt could make:
+  // the index agreeing with a block does not silence it, and the records at the edges of
+  // the counts the index confirmed are doubts too. One that cannot be a count is set
+  // aside.
+  const bool cabecalhoCONTRA = cabecalho >= 0 && cabecalho <= qint64(noARQUIVO) * porBLOCO &&
+                               (diferenca > 0 || (!perdaINCERTA && diferenca + deixadas < 0));
+  const auto confirmada = [&](const Peca& p) { return p.Confirmada && !cabecalhoCONTRA; };
   const auto aCONFIRMAR = [&](qsizetype p) {
-    return (contada(pecas[p]) || (fixa(pecas[p]) && !pecas[p].Repetido)) && !pecas[p].Confirmada;
+    return (contada(pecas[p]) || (fixa(pecas[p]) && !pecas[p].Repetido)) && !confirmada(pecas[p]);
   };
   bool algumaCONTA = false;
   for (qsizetype p = 0; p < pecas.size(); ++p)
@@ -1820,7 +1832,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         }
     QList<std::pair<qsizetype, QList<QByteArray>>> fins;
     for (const auto& f : depoisDOSfins(vistas))
-      if (!pecas[f.first].Confirmada || pecas[f.first].FimDISPUTA >= 0) fins << f;
+      if (!confirmada(pecas[f.first]) || pecas[f.first].FimDISPUTA >= 0) fins << f;
     // A count too high beside another fault may be hidden by it: beside a shortfall or a
     // fault found, by as much as two more; beside a record past a count's end that may be
     // a row, by one more.

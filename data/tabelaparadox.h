@@ -93,19 +93,27 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // header's count; for a keyed table, its primary index beside it (".PX"), whose count of
 // a block confirms the block's or, differing, leaves the records between the two in
 // doubt (an index that cannot be read whole, empty, cut short, no index or keyed
-// otherwise, is no witness: set aside and named); the blocks' links to their neighbours, which tell a block cut off a
-// broken or skipping chain (its rows read after the chain's) from a free one, and a link gone wrong; the header's list
-// of free blocks, a claim checked against the others; and, for a block whose count is doubtful (misaligned, none), what
-// the header's count leaves after the sure blocks, its slots of zeros and its copies of rows (a deletion leaves deleted
-// rows and copies behind a block's last record). A fault found (a cut, a block of zeros, a count gone) never stands for
-// another: where the header's count cannot confirm the counts, the records a count too high or too low may reach are
-// doubts. A copy a deletion left behind a row in its own block never wins over the row's current slot; of two copies of
-// a row in two blocks the one of a block of sure count, then the one the chain reaches, then the later one is kept, but
-// of two in sure blocks of the chain the one a count one too high may reach is the suspect. Every record left out is in
-// DeFORA, each doubt named in Dano with its block and its record number (a few, the others counted; LinhasSEMcerteza
-// counts them). The file is never changed, and a chain of blocks in a loop ends the reading. Progresso is told now and
-// then how many of the records found were read (a long file in two halves: its blocks, then its values), and once at
-// the end. False, with the reason in Erro (every cause found, joined by "; "), when the file cannot be read at all.
+// otherwise, is no witness: set aside and named); the blocks' links to their
+// neighbours, which tell a block cut off a broken or skipping chain (its rows read after
+// the chain's) from a free one, and a link gone wrong; the header's list of free blocks,
+// a claim checked against the others; and, for a block whose count is doubtful
+// (misaligned, none), what the header's count leaves after the sure blocks, its slots of
+// zeros and its copies of rows (a deletion leaves deleted rows and copies behind a
+// block's last record). A fault found (a cut, a block of zeros, a count gone) never
+// stands for another: where the header's count cannot confirm the counts, the records a
+// count too high or too low may reach are doubts; a header's count that can be one and
+// disagrees with the rows the blocks and the index agree on leaves those at the edges of
+// the counts the index confirmed in doubt as well. A copy a deletion left behind a row in
+// its own block never wins over the row's current slot; of two copies of a row in two
+// blocks the one of a block of sure count, then the one the chain reaches, then the
+// later one is kept, but of two in sure blocks of the chain the one a count one too high
+// may reach is the suspect. Every record left out is in DeFORA, each doubt named in Dano
+// with its block and its record number (a few, the others counted; LinhasSEMcerteza
+// counts them). The file is never changed, and a chain of blocks in a loop ends the
+// reading. Progresso is told now and then how many of the records found were read (a
+// long file in two halves: its blocks, then its values), and once at the end. False,
+// with the reason in Erro (every cause found, joined by "; "), when the file cannot be
+// read at all.
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
                        const std::function<bool(const QString& Coluna)>& LerCOLUNA = {},
                        const ProgressoPARADOX& Progresso = {});

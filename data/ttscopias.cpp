@@ -78,12 +78,20 @@ public:
     }
   }
   TDataSet* Dataset() const { return ds_ && ds_->Active() ? ds_.get() : nullptr; }
-  // After a copy from a damaged Paradox file, which gives only the rows its blocks really
-  // hold: told as every reading of such a file is (data/avisoparadox.h).
-  void avisarDANO(const QString& Arquivo) const {
-    rAvisarDANOparadox(Arquivo, leitura_, lidas_, QStringLiteral("SÓ  AS  %1  FORAM  COPIADAS").arg(lidas_), {},
-                       lcDados);
+  // After a copy from a Paradox file, which gives only the rows its blocks really hold:
+  // told as every reading of such a file is (data/avisoparadox.h), with the rows the copy
+  // added (Copiadas) and those it skipped as already in the table (JaESTAVAM).
+  void avisarDANO(const QString& Arquivo, qsizetype Copiadas, qsizetype JaESTAVAM) const {
+    if (!paradox_) return;
+    QString ficou = Copiadas == 0   ? QStringLiteral("NENHUMA  FOI  COPIADA")
+                    : Copiadas == 1 ? QStringLiteral("SÓ  1  FOI  COPIADA")
+                                    : QStringLiteral("SÓ  AS  %1  FORAM  COPIADAS").arg(Copiadas);
+    if (JaESTAVAM > 0)
+      ficou += JaESTAVAM == 1 ? QStringLiteral(",  1  JÁ  ESTAVA  NA  TABELA")
+                              : QStringLiteral(",  %1  JÁ  ESTAVAM  NA  TABELA").arg(JaESTAVAM);
+    rAvisarDANOparadox(Arquivo, leitura_, lidas_, ficou, {}, lcDados);
   }
+  qsizetype Lidas() const { return lidas_; }
   // Why the file could not be read, when that is what kept the copy from being made.
   const QString& Motivo() const { return motivo_; }
 
@@ -94,6 +102,7 @@ private:
   bool lerPARADOX(const QString& Arquivo) {
     TabelaPARADOX& t = leitura_;
     if (!rLerTABELAparadox(Arquivo, t, &motivo_)) return false;
+    paradox_ = true;
     lidas_ = t.Linhas.size();
     QStringList colunas;
     QList<qsizetype> usadas;
@@ -190,6 +199,7 @@ private:
   std::unique_ptr<TDataSet> ds_;
   TabelaPARADOX leitura_;
   qsizetype lidas_ = 0;
+  bool paradox_ = false;  // the source a Paradox file, read
   QString motivo_;
 };
 
@@ -289,13 +299,19 @@ void TTs::rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QS
     TDataSet* B = rDataSET();
     if (!A || !B) throw EDatabaseError(QStringLiteral("origem"));
     TransacaoCOMPONENTE transacao(*this);
+    qsizetype copiadas = 0, jaESTAVAM = 0;
     while (!A->IsEmpty() && !A->Eof()) {
       const ArrayString pares = paresDAorigem(A, CamposCHAVE);
-      if (pares.isEmpty() || !rLocate(pares)) rUTILcopiarREGISTRO(A, B, true);
+      if (pares.isEmpty() || !rLocate(pares)) {
+        rUTILcopiarREGISTRO(A, B, true);
+        ++copiadas;
+      } else {
+        ++jaESTAVAM;
+      }
       A->Next();
     }
     if (!transacao.Confirmar()) throw EDatabaseError(transacao.Erro());
-    origem.avisarDANO(DirORIGEM + TempTABLE);
+    origem.avisarDANO(DirORIGEM + TempTABLE, copiadas, jaESTAVAM);
   } catch (...) {
     naoCOPIADO(DirORIGEM + TempTABLE, motivo);
   }
@@ -320,7 +336,7 @@ bool TTs::rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, con
       rUTILcopiarTABELA(A, B, {});
       ok = transacao.Confirmar();
       if (!ok) throw EDatabaseError(transacao.Erro());
-      origem.avisarDANO(DirORIGEM + TempTABLE);
+      origem.avisarDANO(DirORIGEM + TempTABLE, origem.Lidas(), 0);
     }
   } catch (...) {
     ok = false;

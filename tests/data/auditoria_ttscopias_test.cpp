@@ -1,6 +1,7 @@
 // The table component's copy from an older table file, looked at from outside beside the
 // start's import of such files: a damaged file whose reading leaves records out in doubt.
 #include "data/tts.h"
+#include "tests/data/auditoriapx.h"
 #include "tests/data/estoque_fixture.h"
 #include "tests/support/logcapturado.h"
 #include "tests/support/tabelapx.h"
@@ -19,19 +20,7 @@ TEST_F(EstoqueTest, AuditoriaCopyFromADamagedFileListsEveryRecordLeftOut) {
   ASSERT_TRUE(pasta.isValid());
   const QString dir = pasta.path() + u'/';
   const QString arquivo = dir + QStringLiteral("fItensPR.DB");
-  QList<QVariantList> linhas;
-  for (int i = 1; i <= 420; ++i)
-    linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("P%1").arg(i), 1.0 * i};
-  ASSERT_TRUE(rGravarPXteste(arquivo,
-                             {{"NUMREGISTRO", pxfLong, 4},
-                              {"IDENTIFICADORUNIVERSAL", pxfAlpha, 40},
-                              {"CODIGO", pxfAlpha, 93},
-                              {"QUANTIDADE", pxfNumber, 8}},
-                             linhas, nullptr, false, 1));
-  const FormaPXteste forma = rFormaPXteste(arquivo);
-  ASSERT_EQ(forma.PorBLOCO, 7);
-  ASSERT_TRUE(rApagarPXteste(arquivo, {14}));
-  ASSERT_TRUE(rDanificarPXteste(arquivo, -1, {{forma.InicioDObloco(2) + 4, rNumeroPXteste(6 * forma.Registro, 2)}}));
+  ASSERT_TRUE(gravarITENSduvidosos(arquivo, 420));
   TTs t;
   t.rInicializacao(QStringLiteral("fItensPR"));
   t.rIniTable(QStringLiteral("oNumREGISTRO"));

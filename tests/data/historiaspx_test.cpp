@@ -489,8 +489,10 @@ void TabelaGERADA::danificar() {
   const QList<qint64> entradasORIGINAIS = entradas;
   // Damages whose false clues agree with each other are drawn again: counts changed by as
   // much as the header's count, with no index to tell; a count changed to what the index
-  // (changed too, or older) gives; room the header's count leaves a block whose count is
-  // gone. No reading can tell such a file from one whose history left it so.
+  // (changed too, or older) gives, unless the header's count alone tells them; room the
+  // header's count leaves a block whose count is gone. No reading can tell such a file from one whose history left it
+  // so.
+  bool refazerINDICE = false;
   for (int tentativa = 0;; ++tentativa) {
     b = original;
     indice = indiceORIGINAL;
@@ -628,7 +630,7 @@ void TabelaGERADA::danificar() {
       }
     }
     qint64 soma = 0;
-    bool silenciosa = false;
+    bool silenciosa = false, igualADOindice = false;
     QHash<qint64, qint64> doINDICE;
     for (const qint64 e : entradasDE(indice)) doINDICE[contaDO(e + chavePX)] += contaDO(e + chavePX + 2);
     for (auto i = novas.cbegin(); i != novas.cend(); ++i) {
@@ -639,19 +641,33 @@ void TabelaGERADA::danificar() {
       soma += *i - antes;
       // The index giving more (or fewer) records than there are, as the count does.
       const qint64 indice = doINDICE.value(i.key(), 0);
-      silenciosa = silenciosa || (comINDICE_ && ((*i > antes && indice > antes) || (*i < antes && indice < antes)));
+      igualADOindice =
+          igualADOindice || (comINDICE_ && ((*i > antes && indice > antes) || (*i < antes && indice < antes)));
     }
+    // A count and the index changed alike are told by the header's count when it was left
+    // as it was and nothing else was damaged; beside other damages they may pass unseen.
+    const bool soCONTAS = std::all_of(danos_.cbegin(), danos_.cend(), [](const DanoGERADO& d) {
+      return d.Tipo == QLatin1String("conta") || d.Tipo == QLatin1String("pxconta");
+    });
+    silenciosa = silenciosa || (igualADOindice && (soma == mudouCABECALHO || !soCONTAS));
     // A block left without a count takes what the header's count leaves it: counts lowered
     // (or the header's raised) leave it room for records its count once left out.
     const bool numericas = std::any_of(novas.cbegin(), novas.cend(), [](qint64 v) { return v >= 0; });
     const bool semCONTA = std::any_of(novas.cbegin(), novas.cend(), [](qint64 v) { return v < 0; });
+    // Blocks' counts changed and then the index written again from the blocks as they
+    // count: the index agrees with them, the header's count alone tells them.
+    refazerINDICE = comINDICE_ && numericas && !semCONTA &&
+                    std::all_of(danos_.cbegin(), danos_.cend(),
+                                [](const DanoGERADO& d) { return d.Tipo == QLatin1String("conta"); });
+    if (refazerINDICE) dano(QStringLiteral("pxrefeito"), QStringLiteral("das contas dos blocos"));
     silenciosa = silenciosa || (!comINDICE_ && numericas && soma == mudouCABECALHO) ||
-                 (!comINDICE_ && semCONTA && mudouCABECALHO - soma > 0);
+                 (!comINDICE_ && semCONTA && mudouCABECALHO - soma > 0) || (refazerINDICE && soma == mudouCABECALHO);
     if (!silenciosa || tentativa >= 30) break;
   }
   PX_delete(cod);
   if (corte_ >= 0) b.truncate(corte_);
   gravar(b);
+  if (refazerINDICE && rIndicePXteste(arquivo())) return;
   if (comINDICE_ && fpx.open(QIODevice::WriteOnly | QIODevice::Truncate)) fpx.write(indice);
 }
 
