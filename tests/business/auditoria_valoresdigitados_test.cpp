@@ -1096,6 +1096,9 @@ const QList<MANEIRAsalvar>& rMANEIRAsSALVAR() {
       {"PedidoVideoDataImpossivel", "GerenciaDePedidos", "ddEmissao", "310218", "sbVIDEO"},
       {"PedidoImprimirPrecoComLetras", "GerenciaDePedidos", "difPRODUTOs", "abc", "sbIMPRIMIR", false, "PRECO"},
       {"OrcamentoVideoDataImpossivel", "Orcamentos", "ddEmissao", "310218", "sbVIDEO"},
+      {"OperacionalVideoQuantidadeComLetras", "GerenciaOperacional", "difPRODUTOs", "abc", "sbVIDEO", false,
+       "QUANTIDADE"},
+      {"OperacionalImprimirDataImpossivel", "GerenciaOperacional", "ddEmissao", "310218", "sbIMPRIMIR"},
       // The form closed with the typing unsaved, its question answered yes.
       {"PedidoFecharDataImpossivel", "GerenciaDePedidos", "ddEmissao", "310218", "Fechar"},
       {"OperacionalFecharQuantidadeComLetras", "GerenciaOperacional", "difPRODUTOs", "abc", "Fechar", false,

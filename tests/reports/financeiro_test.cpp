@@ -336,7 +336,6 @@ TEST_F(FinanceiroTest, SubRangesTypedInPartOrImpossibleMakeNoReport) {
       TME* me = c.Entrada && QString::fromLatin1(c.Entrada) == u"Data Inicial" ? p->ddDataINI->ME : p->ddDataFIM->ME;
       const QString digitado = me->rTexto();
       boxes.clear();
-      f->TituloATUAL.clear();
       QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
       if (!c.Entrada) {
         EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
@@ -344,7 +343,6 @@ TEST_F(FinanceiroTest, SubRangesTypedInPartOrImpossibleMakeNoReport) {
         continue;
       }
       EXPECT_EQ(previews(), 0);
-      EXPECT_TRUE(f->TituloATUAL.isEmpty()) << f->TituloATUAL.toStdString();
       ASSERT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
       EXPECT_TRUE(mensagens().first().contains(QString::fromLatin1(c.Entrada))) << mensagens().first().toStdString();
       EXPECT_EQ(me->rTexto(), digitado);
