@@ -69,7 +69,7 @@ TPeriodo::TPeriodo(QWidget* AOwner) : QFrame(AOwner) {
   Bevel->setGeometry(0, 0, largura, altura);
 }
 
-bool TPeriodo::rExit() {
+bool TPeriodo::rDatasVALIDAS() {
   // Both dates are checked as a save checks its entries: a date that is no date (or an
   // empty one) stops the report, told in the words of its entry, which keeps what was
   // typed and takes the focus back.
@@ -89,6 +89,11 @@ bool TPeriodo::rExit() {
       d->ME->setFocus();
       return false;
     }
+  return true;
+}
+
+bool TPeriodo::rExit() {
+  if (!rDatasVALIDAS()) return false;
   const QDate ini = rDataINI();
   const QDate fim = rDataFIM();
   if (ini.isValid() && fim.isValid() && ini > fim) {

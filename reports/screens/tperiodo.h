@@ -22,9 +22,11 @@ public:
   TDigDATA* ddDataFIM = nullptr;
 
   // The exit checks of both edits, run as a save runs them: false, told in the words of
-  // the entry with the focus on it, while a date is refused (no date, or empty); false,
-  // with the message and the focus on the start, when the start is later than the end.
-  // Without AutoDATA a range left wholly empty passes (it limits nothing).
+  // the entry with the focus on it, while a date is refused (no date, or empty). Without
+  // AutoDATA a range left wholly empty passes (it limits nothing).
+  bool rDatasVALIDAS();
+  // rDatasVALIDAS, then false, with the message and the focus on the start, when the
+  // start is later than the end.
   bool rExit();
   void rClear();
   void ddDataINIExit();
