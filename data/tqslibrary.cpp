@@ -107,6 +107,14 @@ bool escreveVALORES(const QString& texto) {
          t.startsWith(QLatin1String("Update "), Qt::CaseInsensitive);
 }
 
+// A statement refused before it reaches the server (a value its marker cannot take) is a
+// failed statement like any other: counted, so that nothing is built on its empty answer,
+// and told.
+void recusarCOMANDO(bool Exibir, const QString& SQL, const QString& Recusa) {
+  rAnotarFALHAsql(QSqlError(Recusa, QString(), QSqlError::StatementError));
+  rAvisarFALHAcomando(Exibir, SQL, Recusa);
+}
+
 bool dataDOparametro(const QString& valor, QDate& data, QString& recusa) {
   TDateTime d = 0;
   if (!rLerDATAsistema(valor, d)) {
@@ -392,7 +400,7 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
   QString recusa;
   const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys, recusa);
   if (!recusa.isEmpty()) {
-    rAvisarFALHAcomando(exibir, SQL, recusa);
+    recusarCOMANDO(exibir, SQL, recusa);
     return false;
   }
   const bool filtro = perfil.Execucao == ModoEXECUCAO::Filtro;
@@ -413,7 +421,7 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
     if (const qint32 w = rUTILpos(QStringLiteral("Where "), condicao); w > 0) condicao.remove(w - 1, 6);
     const Preparado p = montar(condicao, 0, ContemParam, tipados, perfil, TipoDADOs);
     if (!p.Recusa.isEmpty()) {
-      rAvisarFALHAcomando(exibir, sql, p.Recusa);
+      recusarCOMANDO(exibir, sql, p.Recusa);
       return false;
     }
     const bool aberto = tentar(
@@ -435,7 +443,7 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
 
   Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, perfil, TipoDADOs);
   if (!p.Recusa.isEmpty()) {
-    rAvisarFALHAcomando(exibir, sql, p.Recusa);
+    recusarCOMANDO(exibir, sql, p.Recusa);
     return false;
   }
   return executarPREPARADO(
@@ -512,7 +520,7 @@ bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const Arra
       } else if (letra == u"D") {
         QDate data;
         if (!dataDOparametro(valor, data, p.Recusa)) {
-          rAvisarFALHAcomando(exibir, SQL, p.Recusa);
+          recusarCOMANDO(exibir, SQL, p.Recusa);
           return false;
         }
         p.Valores << QVariant(data);

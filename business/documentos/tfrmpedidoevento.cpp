@@ -25,6 +25,7 @@
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "ui/caixas/boxes.h"
+#include "ui/controles/registrocontroles.h"
 #include "ui/controles/telas.h"
 
 #include <QGridLayout>
@@ -262,8 +263,15 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
     PagasMANTIDAS = {};
     return rGerarPAGARpedido(p, &PagasMANTIDAS);
   });
-  EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOvideo(); });
-  EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOprn(); });
+  // The sheet shows the stored order: while an entry or cell holds a value it refuses,
+  // the screen is not what would be shown, and nothing is shown or printed (told in the
+  // words of the entry, as a save tells it).
+  EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] {
+    if (rUTILvalidarCONTROLESmsg(objectName(), true)) rPedidoEVENTOvideo();
+  });
+  EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] {
+    if (rUTILvalidarCONTROLESmsg(objectName(), true)) rPedidoEVENTOprn();
+  });
 
   // Item and address grid widths.
   TSG* sg = difPRODUTOs->SG;

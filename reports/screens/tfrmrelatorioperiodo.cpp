@@ -72,6 +72,10 @@ namespace {
 bool processarMARCADO(TfrmRELATORIOperiodo& Tela, const QString& Texto) {
   Tela.RelatorioATUAL = nullptr;
   Tela.FrameATUAL = nullptr;
+  // No report over a range the user did not type: a date of it refused stops here, told
+  // once in the words of its entry, whatever the screen reads first (the screen checks
+  // the order of the two dates where it reads them).
+  if (Tela.Periodo && !Tela.Periodo->rDatasVALIDAS()) return false;
   // A report built on reads that failed would show figures that are not the stored ones
   // (a commission at rate 0, rows missing from a total): it is neither shown nor printed.
   const quint64 marca = rMarcaFALHAS();

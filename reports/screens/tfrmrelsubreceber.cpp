@@ -31,7 +31,8 @@ void CondicaoSUB::rContem(const QString& Campo, const QString& Valor, bool Numer
 }
 
 bool CondicaoSUB::rPeriodo(TPeriodo& Periodo, const QString& Campo, const QString& Sufixo) {
-  if (rUTILisEMPTY(Periodo.rTextoINI())) return true;
+  // A range left empty filters nothing; half a range is refused by its empty entry.
+  if (rUTILisEMPTY(Periodo.rTextoINI()) && rUTILisEMPTY(Periodo.rTextoFIM())) return true;
   if (!Periodo.rExit()) return false;
   Texto += QStringLiteral("( ") + Campo + QStringLiteral(" >=:DataINI") + Sufixo + QStringLiteral(" and ") + Campo +
            QStringLiteral(" <=:DataFIM") + Sufixo + QStringLiteral(" ) and ");

@@ -3,9 +3,11 @@
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerodigitado.h"
 #include "core/texto/textcase.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tme.h"
+#include "ui/controles/registrocontroles.h"
 
 #include <QLabel>
 
@@ -19,6 +21,12 @@ TDigDATA* novaDATA(QWidget* Pai, const QString& Nome, const QString& Info, int E
   d->setAutoDATA(true);
   d->move(Esquerda, 26);
   return d;
+}
+
+// The edit's date text; empty when it holds no date (a bare mask).
+QString textoDATA(const TDigDATA* d) {
+  const QString t = d->ME->rTexto().trimmed();
+  return rUTILisEMPTY(t) ? QString() : t;
 }
 }  // namespace
 
@@ -61,9 +69,31 @@ TPeriodo::TPeriodo(QWidget* AOwner) : QFrame(AOwner) {
   Bevel->setGeometry(0, 0, largura, altura);
 }
 
+bool TPeriodo::rDatasVALIDAS() {
+  // Both dates are checked as a save checks its entries: a date that is no date (or an
+  // empty one) stops the report, told in the words of its entry, which keeps what was
+  // typed and takes the focus back.
+  // A range with no working date by default may be left empty: it then limits nothing.
+  if (!getAutoDATA() && textoDATA(ddDataINI).isEmpty() && textoDATA(ddDataFIM).isEmpty()) return true;
+  const qint32 numINI = ddDataINI->ME->NumRIC;
+  const qint32 numFIM = ddDataFIM->ME->NumRIC;
+  if (numINI >= 0 && numINI < RICsys.size()) {
+    const auto dasDATAs = [numINI, numFIM](const RegInfoControls& r) {
+      return &r == &RICsys[numINI] || (numFIM >= 0 && numFIM < RICsys.size() && &r == &RICsys[numFIM]);
+    };
+    if (!rUTILvalidarCONTROLESdo(RICsys[numINI].Formulario, dasDATAs)) return false;
+  }
+  for (TDigDATA* d : {ddDataINI, ddDataFIM})
+    if (!rDataDoTEXTO(textoDATA(d)).isValid()) {
+      rMenSmallAVISO(rUTILavisoDATAdigitada(d->ME->rTexto(), d->ME->rNomeDAentrada()));
+      d->ME->setFocus();
+      return false;
+    }
+  return true;
+}
+
 bool TPeriodo::rExit() {
-  ddDataINI->ME->rExit();
-  ddDataFIM->ME->rExit();
+  if (!rDatasVALIDAS()) return false;
   const QDate ini = rDataINI();
   const QDate fim = rDataFIM();
   if (ini.isValid() && fim.isValid() && ini > fim) {
@@ -80,14 +110,6 @@ void TPeriodo::rClear() {
 }
 
 void TPeriodo::ddDataINIExit() { ddDataFIM->ME->setFocus(); }
-
-namespace {
-// The edit's date text; empty when it holds no date (a bare mask).
-QString textoDATA(const TDigDATA* d) {
-  const QString t = d->ME->rTexto().trimmed();
-  return rUTILisEMPTY(t) ? QString() : t;
-}
-}  // namespace
 
 QString TPeriodo::rTextoINI() const { return textoDATA(ddDataINI); }
 QString TPeriodo::rTextoFIM() const { return textoDATA(ddDataFIM); }

@@ -1,7 +1,7 @@
 #pragma once
 // TPeriodo, the date-range entry of the report screens: a start and an end date under a
-// title, both showing the working date at creation; rExit refuses a start after the
-// end. The screens read the two dates from the edits' current text (dd/mm/yyyy).
+// title, both showing the working date at creation; rExit refuses a date that is none
+// and a start after the end. The screens read the two dates from the edits' current text (dd/mm/yyyy).
 #include <QDate>
 #include <QFrame>
 #include <QString>
@@ -21,8 +21,12 @@ public:
   TDigDATA* ddDataINI = nullptr;
   TDigDATA* ddDataFIM = nullptr;
 
-  // The exit checks of both edits; false, with the message and the focus on the start,
-  // when the start is later than the end.
+  // The exit checks of both edits, run as a save runs them: false, told in the words of
+  // the entry with the focus on it, while a date is refused (no date, or empty). Without
+  // AutoDATA a range left wholly empty passes (it limits nothing).
+  bool rDatasVALIDAS();
+  // rDatasVALIDAS, then false, with the message and the focus on the start, when the
+  // start is later than the end.
   bool rExit();
   void rClear();
   void ddDataINIExit();

@@ -1096,6 +1096,9 @@ const QList<MANEIRAsalvar>& rMANEIRAsSALVAR() {
       {"PedidoVideoDataImpossivel", "GerenciaDePedidos", "ddEmissao", "310218", "sbVIDEO"},
       {"PedidoImprimirPrecoComLetras", "GerenciaDePedidos", "difPRODUTOs", "abc", "sbIMPRIMIR", false, "PRECO"},
       {"OrcamentoVideoDataImpossivel", "Orcamentos", "ddEmissao", "310218", "sbVIDEO"},
+      {"OperacionalVideoQuantidadeComLetras", "GerenciaOperacional", "difPRODUTOs", "abc", "sbVIDEO", false,
+       "QUANTIDADE"},
+      {"OperacionalImprimirDataImpossivel", "GerenciaOperacional", "ddEmissao", "310218", "sbIMPRIMIR"},
       // The form closed with the typing unsaved, its question answered yes.
       {"PedidoFecharDataImpossivel", "GerenciaDePedidos", "ddEmissao", "310218", "Fechar"},
       {"OperacionalFecharQuantidadeComLetras", "GerenciaOperacional", "difPRODUTOs", "abc", "Fechar", false,
@@ -1299,13 +1302,6 @@ namespace auditoria_digitado {
 
 class PeriodosDIGITADOS : public AuditoriaDIGITADO {};
 
-// The fault of the report screens' ranges: such a case is told on the output and not
-// counted until it is mended.
-const char* const kFalhaPERIODO =
-    "F7: an impossible date in a report's range is refused in words naming the entry, and the report goes on: "
-    "the range is accepted (only a start after the end is refused), the query fails (\"NÃO  FOI  POSSIVEL  "
-    "EXECUTAR  O  COMANDO ..\") and an empty report titled with the impossible range is shown";
-
 // The menu's options under the path, each as the path that reaches it.
 QList<QStringList> rOpcoesDOmenu(QMenuBar* Menu, const QStringList& Raiz) {
   QList<QStringList> r;
@@ -1362,19 +1358,21 @@ TEST_F(PeriodosDIGITADOS, AnImpossibleDateInAReportsRangeMakesNoReport) {
           me->setFocus();
           me->selectAll();
           for (const QChar c : v) tecla(me, c.unicode(), QString(c));
-          usuario.pedidos.clear();
           if (tab) tecla(me, Qt::Key_Tab, QStringLiteral("\t"));
           ticks(1);
+          usuario.pedidos.clear();
           QTest::mouseClick(tela->PRNbar->Video, Qt::LeftButton);
           ticks(2);
-          // A screen that needs another choice first (the operator, the client, the product, the
-          // supplier) refuses on that one before it reads the range: no report is the case.
+          // The click is told once, in the words of the entry typed, with the text as typed;
+          // the entry keeps it.
+          const QStringList caixas = usuario.textos();
+          const QString nome = me->rNomeDAentrada();
           if (!tela->TituloATUAL.isEmpty())
-            std::cout << "skipped " << caso.toStdString() << ": " << kFalhaPERIODO << "\n  seen: '"
-                      << tela->TituloATUAL.toStdString() << "'; "
-                      << usuario.textos().join(" | ").left(300).toStdString() << "\n";
-          else if (usuario.pedidos.isEmpty())
-            falhas << caso + QStringLiteral(": no report and no word");
+            falhas << caso + QStringLiteral(": a report made, '") + tela->TituloATUAL + QStringLiteral("'; ") +
+                          caixas.join(QStringLiteral(" | ")).left(300);
+          else if (caixas.size() != 1 || !caixas.first().contains(nome) || !caixas.first().contains(me->rTexto()))
+            falhas << caso + QStringLiteral(": told not once naming '") + nome + QStringLiteral("' and '") +
+                          me->rTexto() + QStringLiteral("': ") + caixas.join(QStringLiteral(" | ")).left(300);
         }
     w->close();
     ticks(1);

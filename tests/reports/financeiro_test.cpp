@@ -294,6 +294,63 @@ TEST_F(FinanceiroTest, SubPaymentsWithoutAFilterListEveryRowByName) {
   EXPECT_EQ(f->ValoresATUAIS, ArrayString{"%22%"});
 }
 
+// The sub-instalment screens' ranges may be left empty; a range typed in part, or holding
+// a date that is none, makes no report: one box names the entry and its text, which stays.
+TEST_F(FinanceiroTest, SubRangesTypedInPartOrImpossibleMakeNoReport) {
+  struct Caso {
+    const char* Nome;
+    bool Pago;  // the settlement range (else the due one)
+    const char* Ini;
+    const char* Fim;
+    const char* Entrada;  // the entry named; none: the report is made
+  };
+  const QList<Caso> casos{
+      {"both empty", true, "", "", nullptr},
+      {"settled end only", true, "", "10/03/2024", "Data Inicial"},
+      {"settled start only", true, "01/03/2024", "", "Data Final"},
+      {"settled start impossible", true, "31/02/2024", "10/03/2024", "Data Inicial"},
+      {"due end impossible", false, "01/04/2024", "99/99/2024", "Data Final"},
+      {"due end only", false, "", "30/04/2024", "Data Inicial"},
+  };
+  for (const bool pagar : {false, true}) {
+    TfrmRELATORIOperiodo* f = nullptr;
+    TPeriodo *pago = nullptr, *vencimento = nullptr;
+    if (pagar) {
+      rShowRELsubPAGAR();
+      f = frmRELsubPAGAR;
+      pago = frmRELsubPAGAR->PeriodoPAGO;
+      vencimento = frmRELsubPAGAR->PeriodoVENCIMENTO;
+    } else {
+      rShowRELsubRECEBER();
+      f = frmRELsubRECEBER;
+      pago = frmRELsubRECEBER->PeriodoRECEBIDO;
+      vencimento = frmRELsubRECEBER->PeriodoVENCIMENTO;
+    }
+    ASSERT_TRUE(f);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(pagar ? "payables, " : "receipts, ") + c.Nome);
+      periodo(pago, {}, {});
+      periodo(vencimento, {}, {});
+      TPeriodo* p = c.Pago ? pago : vencimento;
+      periodo(p, QString::fromLatin1(c.Ini), QString::fromLatin1(c.Fim));
+      TME* me = c.Entrada && QString::fromLatin1(c.Entrada) == u"Data Inicial" ? p->ddDataINI->ME : p->ddDataFIM->ME;
+      const QString digitado = me->rTexto();
+      boxes.clear();
+      QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+      if (!c.Entrada) {
+        EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+        EXPECT_EQ(previews(), 1);
+        continue;
+      }
+      EXPECT_EQ(previews(), 0);
+      ASSERT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
+      EXPECT_TRUE(mensagens().first().contains(QString::fromLatin1(c.Entrada))) << mensagens().first().toStdString();
+      EXPECT_EQ(me->rTexto(), digitado);
+    }
+    f->close();
+  }
+}
+
 TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
   sql(QStringLiteral("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, COMISSAO) VALUES (3, 'AG TRES', 10)"));
   sql(QStringLiteral("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, COMISSAO) VALUES (4, 'AG QUATRO', 5)"));
