@@ -932,3 +932,39 @@ ArrayString rTabelasDAdeclaracao(const DeclaracaoREGISTRO& Declaracao) {
   tabelasDA(Declaracao, r, 0);
   return r;
 }
+
+ArrayString rIdentidadeDOregistro(const DeclaracaoREGISTRO& Declaracao) {
+  ArrayString nomes;
+  for (const PendenteTABELA& p : Declaracao.Pendentes)
+    for (const QString& c : p.DesempateDoREGISTRO)
+      if (!nomes.contains(c, Qt::CaseInsensitive)) nomes << c;
+  return nomes.isEmpty() ? ArrayString{} : Declaracao.Chave + nomes;
+}
+
+bool rIdentidadeDEoutro(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
+                        QString& Recusa) {
+  Recusa.clear();
+  const ArrayString campos = rIdentidadeDOregistro(Declaracao);
+  if (campos.isEmpty() || !mudaram(campos, Antes, Depois)) return true;
+  ArrayString chave;
+  for (const QString& c : Declaracao.Chave) chave << campoDA(Depois, c).trimmed();
+  QList<LinhaREGISTRO> outros;
+  if (!linhasCOM(Declaracao.Tabela, Declaracao.Chave, chave, outros)) return false;
+  const QString numero = Antes.value(kNUMERO).trimmed(), universal = Antes.value(kUNIVERSAL).trimmed();
+  const auto identidade = [&campos](const LinhaREGISTRO& l) {
+    QStringList r;
+    for (const QString& c : campos) r << campoDA(l, c).trimmed();
+    return r.join(QStringLiteral(" / "));
+  };
+  for (const LinhaREGISTRO& l : std::as_const(outros)) {
+    const bool propria = !numero.isEmpty() ? l.value(kNUMERO).trimmed() == numero
+                                           : !universal.isEmpty() && l.value(kUNIVERSAL).trimmed() == universal;
+    if (propria || !comOSvalores(l, campos, Depois, campos)) continue;
+    Recusa = QStringLiteral("O  ") + Declaracao.Nome + QStringLiteral("  ") + identidade(Antes) +
+             QStringLiteral("  NÃO  PODE  PASSAR  A  ") + identidade(Depois) +
+             QStringLiteral(":  ESSE  NÚMERO  E  ESSE  NOME  SÃO  DE  OUTRO  ") + Declaracao.Nome +
+             QStringLiteral(",  E  OS  DOCUMENTOS  NÃO  DISTINGUIRIAM  MAIS  OS  DOIS ..  NADA  FOI  SALVO");
+    return true;
+  }
+  return true;
+}

@@ -212,5 +212,13 @@ struct DonoDALINHA {
   LinhaREGISTRO Linha;                       // the owner's row
 };
 bool rDonoDAlinha(const QString& Tabela, const LinhaREGISTRO& Linha, DonoDALINHA& Dono);
+// The fields that tell a record of the kind from another one of its key on the rows that
+// name it (a driver's number and name); empty when its key alone does.
+ArrayString rIdentidadeDOregistro(const DeclaracaoREGISTRO& Declaracao);
+// Why a record whose row turns from Antes into Depois would become, on every row that names
+// it, another stored record of the kind (the other's key and name): in the user's words,
+// empty when it would not. False when a read failed.
+bool rIdentidadeDEoutro(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
+                        QString& Recusa);
 // Every catalogued table of the declaration (the record's own first), for a write scope.
 ArrayString rTabelasDAdeclaracao(const DeclaracaoREGISTRO& Declaracao);

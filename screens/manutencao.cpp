@@ -648,7 +648,10 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
   const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS ..  NADA  FOI  APAGADO");
   AcaoDADOS acao;
   QSet<QString> Chaves, Numeros;
-  const auto chave = [](const QString& g, const QString& c) { return g.trimmed() + QChar(1) + c.trimmed(); };
+  // Group and code compared as the rest of the system compares a product's names (the
+  // stock check among them): trimmed, without spaces, upper-cased.
+  const auto nome = [](const QString& t) { return rUTILmaiusculo(QString(t).remove(u' ').trimmed()); };
+  const auto chave = [nome](const QString& g, const QString& c) { return nome(g) + QChar(1) + nome(c); };
   QList<QStringList> Produtos;
   if (!linhas(QStringLiteral("fProduto"), QStringLiteral("Select * From fProduto Order BY NumREGISTRO"),
               {QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NUM_PRODUTO")}, Produtos)) {

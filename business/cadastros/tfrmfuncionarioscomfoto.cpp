@@ -18,6 +18,7 @@
 #include "entry/tdigite.h"
 #include "entry/tfotoimagem.h"
 #include "entry/tme.h"
+#include "ui/caixas/boxes.h"
 
 QPointer<TfrmFUNCIONARIOScomFOTO>& frmFUNCIONARIOScomFOTO = NegociosESTADO.frmFUNCIONARIOScomFOTO;
 
@@ -215,6 +216,20 @@ bool TfrmFUNCIONARIOScomFOTO::rSAVE() {
                         {{QStringLiteral("NUM_FUNCIONARIO"), numero}, {QStringLiteral("NOME"), nome}}, universal,
                         linhas))
     return false;
+  // The line never becomes another entry of the list that the documents would no more
+  // tell from it (the same number and name).
+  if (const DeclaracaoREGISTRO* d = rDeclaracaoDAtabela(e.Tabela)) {
+    const LinhaREGISTRO antes = linhas.isEmpty() ? LinhaREGISTRO{} : linhas.first().Linha;
+    LinhaREGISTRO novo = antes;
+    novo.insert(e.Chave.toUpper(), numero);
+    novo.insert(e.Campos.first().toUpper(), dNOME->ME->text().trimmed());
+    QString recusa;
+    if (!rIdentidadeDEoutro(*d, antes, novo, recusa)) return false;
+    if (!recusa.isEmpty()) {
+      rMenBIGaviso(recusa);
+      return false;
+    }
+  }
   fV2->GravacaoOK = true;
   if (!linhas.isEmpty()) {
     const LinhaREGISTRO& linha = linhas.first().Linha;

@@ -125,6 +125,16 @@ bool TEpcaBARRA::moverDEPENDENTEs() {
       return false;
     }
   }
+  // Two entries told apart on the documents by number and name never become one.
+  QString recusa;
+  if (!rIdentidadeDEoutro(*d, antes, depois, recusa)) {
+    naoLIDO(QStringLiteral("NADA  FOI  SALVO"));
+    return false;
+  }
+  if (!recusa.isEmpty()) {
+    rMenBIGaviso(recusa);
+    return false;
+  }
   QStringList ocupadas;
   if (!rPendentesNOnovo(*d, antes, depois, universal, ocupadas)) {
     naoLIDO(QStringLiteral("NADA  FOI  SALVO"));

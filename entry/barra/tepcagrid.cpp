@@ -32,6 +32,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -60,6 +62,39 @@ QString vazioPORtipo(QChar Tipo) {
   case 'D': return QStringLiteral("  /  /  ");
   default: return {};
   }
+}
+
+// A cell of a list over a kind's records that would make the row's record another stored
+// record of its kind on the rows that name it (a driver's number and name) is refused in
+// words, once the cell's editor has closed, and the rows read again.
+bool identidadeLIVRE(TDBG* G, const QString& Campo, const QString& Valor) {
+  const DeclaracaoREGISTRO* d = rDeclaracaoDAtabela(G->TabelaORIGEM);
+  if (!d || !rIdentidadeDOregistro(*d).contains(Campo, Qt::CaseInsensitive)) return true;
+  TQs* q = G->QueryORIGEM;
+  TDataSet* dados = q ? q->rDataSET() : nullptr;
+  const int linha = G->currentIndex().row();
+  if (!dados || linha < 0 || !dados->SetRecNo(linha + 1)) return true;
+  LinhaREGISTRO antes;
+  for (const TField* f : dados->Fields()) antes.insert(f->FieldName.toUpper(), q->rAsString(f->FieldName, true));
+  LinhaREGISTRO depois = antes;
+  depois.insert(Campo.toUpper(), Valor.trimmed());
+  QString recusa;
+  if (!rIdentidadeDEoutro(*d, antes, depois, recusa))
+    recusa = rFalhouPORconexao() ? QString() : rTextoDEPENDENTEsNAOlidos(QStringLiteral("NADA  FOI  SALVO"));
+  else if (recusa.isEmpty())
+    return true;
+  const bool semRESPOSTA = recusa.isEmpty();
+  QMetaObject::invokeMethod(
+      G,
+      [grade = QPointer<TDBG>(G), recusa, semRESPOSTA] {
+        if (semRESPOSTA)
+          rAvisarSEMresposta();
+        else
+          rMenBIGaviso(recusa);
+        if (grade) grade->rRefresh();
+      },
+      Qt::QueuedConnection);
+  return false;
 }
 
 }  // namespace
@@ -216,6 +251,9 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   NUM_MENU = MenuATUALsys;
   // A cell typed into (the grid's own editor or the typing editor) changes the row.
   DBG->OpcaoESCRITA = [this] { return NUM_MENU; };
+  DBG->ValidarCELULA = [this](const QString& Campo, const QString& Valor) {
+    return identidadeLIVRE(DBG, Campo, Valor);
+  };
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}};
   esquerdaBUSCA_ = 2;
   resize(600, 300);
@@ -550,7 +588,10 @@ qint32 TEpcaGRID::rNUM_MENU() const { return rOpcaoDAjanela(this, NUM_MENU); }
 bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(this, NUM_MENU, Direito); }
 
 void TEpcaGRID::sbExcluirClick() {
-  if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;
+  if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) {
+    rMenBIGaviso(QStringLiteral("A  LISTA  NÃO  MOSTRA  NENHUM  REGISTRO ..  NADA  FOI  EXCLUÍDO"));
+    return;
+  }
   // A row of a register's list is its record: deleted as the form's edit bar deletes it,
   // with the bar's right, every table of the bar and what the form deletes with it.
   auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
@@ -594,13 +635,39 @@ void TEpcaGRID::sbExcluirClick() {
     // Item rows are found by the row's key; without one nothing of them is touched.
     const bool comITENS = !chave.isEmpty() && std::any_of(valores.cbegin(), valores.cend(),
                                                           [](const QString& v) { return !rUTILisEMPTY(v); });
+    // A record of a declared kind goes as the bar's delete takes one: refused in words
+    // while other records name it or it holds the user's work, what hangs on it with it.
+    // It is found by its record number (or, without one, by its universal key).
+    const DeclaracaoREGISTRO* declarada = rDeclaracaoDAtabela(DBG->TabelaORIGEM);
+    ArrayString linhaCAMPOs, linhaVALORes;
+    if (!rUTILisEMPTY(numero)) {
+      linhaCAMPOs = {QStringLiteral("NUMREGISTRO")};
+      linhaVALORes = {numero};
+    } else if (!rUTILisEMPTY(universal)) {
+      linhaCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
+      linhaVALORes = {universal};
+    }
+    if (declarada) {
+      if (linhaCAMPOs.isEmpty()) {
+        rMenBIGaviso(QStringLiteral("O  REGISTRO  NÃO  TEM  NÚMERO  NEM  CHAVE  UNIVERSAL  PELOS  QUAIS  POSSA  SER  "
+                                    "ACHADO ..  NADA  FOI  EXCLUÍDO"));
+        return;
+      }
+      for (const QString& t : rTabelasDAdeclaracao(*declarada))
+        if (!rUTILtabelaNAlista(tabelas, t)) tabelas << t;
+    }
+    qsizetype achados = -1;
+    const auto escrever = [&] {
+      if (declarada) {
+        if (!apagarDECLARADOs(*declarada, linhaCAMPOs, linhaVALORes, &achados)) return false;
+        if (achados == 0) return true;
+      }
+      if (comITENS && !v2->rDelete(itens.value(0), itens.value(0), chave, valores)) return false;
+      return declarada ? true : q->rDelete();
+    };
     const bool mesmoSERVIDOR = std::all_of(tabelas.cbegin(), tabelas.cend(), [q](const QString& t) {
       return rUTILservidorDAtabela(t) == q->NUMEROdoSERVIDOR;
     });
-    const auto escrever = [&] {
-      if (comITENS && !v2->rDelete(itens.value(0), itens.value(0), chave, valores)) return false;
-      return q->rDelete();
-    };
     if (!mesmoSERVIDOR) {
       // Tables of two servers: written in the origin's server's scope, as they come.
       TransacaoTABELAS t(ArrayInteger{q->NUMEROdoSERVIDOR});
@@ -615,6 +682,15 @@ void TEpcaGRID::sbExcluirClick() {
             {QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")}, {numero, universal}));
       if (comITENS) consultas.append(TDBG::rContagemLINHAs(itens.value(0), chave, valores));
       ok = DBG->rPassoDAlista(tabelas, consultas, escrever, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
+    }
+    // The row was gone before the delete reached it: nothing was deleted here.
+    if (ok && achados == 0) {
+      rMenBIGaviso(
+          QStringLiteral("O  REGISTRO  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  EXCLUÍDO"));
+      q->rRefresh();
+      DBG->rRefresh();
+      DBG->viewport()->update();
+      return;
     }
   }
   if (!ok) return;
@@ -667,7 +743,8 @@ void TEpcaGRID::sbExcluirALLClick() {
 }
 
 bool TEpcaGRID::apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const ArrayString& Chave,
-                                 const ArrayString& Valores) {
+                                 const ArrayString& Valores, qsizetype* Achados) {
+  if (Achados) *Achados = 0;
   if (!fV1) return false;
   const QString tabela = rUTILtabelaDoSQL(DBG->TabelaORIGEM);
   const auto naoLIDO = [] {
@@ -690,6 +767,7 @@ bool TEpcaGRID::apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const Arr
         linhas << l;
       }
   }
+  if (Achados) *Achados = linhas.size();
   for (const LinhaREGISTRO& l : std::as_const(linhas)) {
     QStringList motivos;
     if (!rImpedeEXCLUSAO(Declaracao, l, l.value(QStringLiteral("IDENTIFICADORUNIVERSAL")), motivos)) {

@@ -271,8 +271,9 @@ private:
   // The list's records of a declared kind holding those key values, deleted with what
   // hangs on them inside the caller's write scope, or none of them (refused in words
   // while one would take the user's work or rows that name it); false when the scope
-  // must keep nothing (told).
-  bool apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const ArrayString& Chave, const ArrayString& Valores);
+  // must keep nothing (told). Achados: how many rows of the key were found.
+  bool apagarDECLARADOs(const DeclaracaoREGISTRO& Declaracao, const ArrayString& Chave, const ArrayString& Valores,
+                        qsizetype* Achados = nullptr);
   // Points the edit bar's navigation hooks at this grid.
   void ligarBARRA();
   // Appends the current row to the string-grid frame.

@@ -161,7 +161,9 @@ TEST_F(ManutencaoTest, NumerosDeNotasEPedidosReiniciados) {
 TEST_F(ManutencaoTest, LinhasOrfasSeguidasSaoTodasApagadas) {
   sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO) VALUES (1, 1, 'G1', 'A')"));
   int n = 0;
-  for (const char* par : {"'G1','A'", "'G1','X'", "'G2','A'", "'G1',''", "'G1','A'"})
+  // Rows 6 and 7 name product G1/A as the stock check finds it, in other letter case and
+  // spacing: they are its rows, not orphans.
+  for (const char* par : {"'G1','A'", "'G1','X'", "'G2','A'", "'G1',''", "'G1','A'", "'g1','a'", "' G1 ',' A'"})
     sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (%1, %2)")
             .arg(++n)
             .arg(QString::fromLatin1(par)));
@@ -171,7 +173,7 @@ TEST_F(ManutencaoTest, LinhasOrfasSeguidasSaoTodasApagadas) {
   boxes.pushButton(0);
   rLibMPcorrigirPRODUTOs(Senha);
   EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO FROM FFORNEPR ORDER BY 1")),
-            (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
+            (QStringList{QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}));
   EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO FROM FITENSPR")), QStringList{QStringLiteral("1")});
   EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")), QStringLiteral("0"));
   EXPECT_EQ(mensagens().last(), QStringLiteral("AS  TABELAS  FORAM  CORRIGIDAS"));
