@@ -72,8 +72,9 @@ bool identidadeLIVRE(TDBG* G, const QString& Campo, const QString& Valor) {
   if (!d || !rIdentidadeDOregistro(*d).contains(Campo, Qt::CaseInsensitive)) return true;
   TQs* q = G->QueryORIGEM;
   TDataSet* dados = q ? q->rDataSET() : nullptr;
+  // The row typed into: the grid's current row (the dataset's own where none is shown).
   const int linha = G->currentIndex().row();
-  if (!dados || linha < 0 || !dados->SetRecNo(linha + 1)) return true;
+  if (!dados || (linha >= 0 && !dados->SetRecNo(linha + 1))) return true;
   LinhaREGISTRO antes;
   for (const TField* f : dados->Fields()) antes.insert(f->FieldName.toUpper(), q->rAsString(f->FieldName, true));
   LinhaREGISTRO depois = antes;

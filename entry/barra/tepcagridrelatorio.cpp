@@ -252,6 +252,9 @@ void TEpcaGRID::rFinalizarEDITOR() {
     rDigiteExit(meDIGITE);
     // The write may tell something in a box, whose loop may free the list's form.
     const QPointer<TEpcaGRID> eu(this);
+    // The list's own check of a value typed, as for a cell typed in the grid's editor.
+    if (CampoVALIDO && DBG->ValidarCELULA) CampoVALIDO = DBG->ValidarCELULA(f.Campo, v);
+    if (!eu) return;
     if (CampoVALIDO) DBG->rGravarCELULA(f.Campo, v);
     if (!eu) return;
   }

@@ -59,7 +59,7 @@ const QList<ExclusaoSEMbarra>& rExclusoesSEMbarra() {
          rLinhaAUDITORIA(B, "fEndFisc", {{"IDENTIFICADORUNIVERSAL", "END7"}, {"NUM_CLIENTE", 7}});
          rLinhaAUDITORIA(B, "fEndEntr", {{"IDENTIFICADORUNIVERSAL", "ENT7"}, {"NUM_CLIENTE", 7}});
        },
-       {"^FCLIENTE CLI7#\\d+ gone$", "^FENDFISC END7#\\d+ gone$", "^FENDENTR ENT7#\\d+ gone$"}, ""},
+       {"^FCLIENTE 'CLI7'#'\\d+' gone$", "^FENDFISC 'END7'#'\\d+' gone$", "^FENDENTR 'ENT7'#'\\d+' gone$"}, ""},
       {"ProdutoNumKit", "egPRODUTOs", "CODIGO", "C1",
        [](BancoDECLARADO& B) {
          B.sql("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO) VALUES "
@@ -75,13 +75,13 @@ const QList<ExclusaoSEMbarra>& rExclusoesSEMbarra() {
       {"PedidoComParcelaRecebida", "egPEDIDOs", "PEDIDO", "58", [](BancoDECLARADO& B) { rPedido58RECEBIDO(B); }, {},
        "PARCELAS A RECEBER"},
       {"PagarComPagamento", "egPAGAR", "NUM_DESPESA", "31", rCusto31PAGOemPARTE,
-       {"^FPAGAR CUS31#\\d+ gone$", "^FSUBPAGAR CUS31#\\d+ gone$"}, ""},
+       {"^FPAGAR 'CUS31'#'\\d+' gone$", "^FSUBPAGAR 'CUS31'#'\\d+' gone$"}, ""},
       {"EnderecoSemDeclaracao", "egEndFISCAL", "NUM_CLIENTE", "7",
        [](BancoDECLARADO& B) {
          rLinhaAUDITORIA(B, "fEndFisc", {{"IDENTIFICADORUNIVERSAL", "END7"}, {"NUM_CLIENTE", 7}});
          rLinhaAUDITORIA(B, "fEndEntr", {{"IDENTIFICADORUNIVERSAL", "ENT7"}, {"NUM_CLIENTE", 7}});
        },
-       {"^FENDFISC END7#\\d+ gone$"}, ""},
+       {"^FENDFISC 'END7'#'\\d+' gone$"}, ""},
   };
   return casos;
 }
@@ -234,7 +234,9 @@ TEST_P(EntradaCOMidentidadeDEoutra, IsRefusedAndNothingIsStored) {
   }
   const QStringList resto = naoEXPLICADAS(foto, {"^FAUTOCOD "});
   EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString() << "\nboxes: " << usuario.textos().toStdString();
-  EXPECT_TRUE(usuario.textos().contains(QStringLiteral("NADA FOI SALVO"))) << usuario.textos().toStdString();
+  EXPECT_TRUE(usuario.textos().contains(QStringLiteral("ESSE NÚMERO E ESSE NOME SÃO DE OUTRO")) &&
+              usuario.textos().contains(QStringLiteral("NADA FOI SALVO")))
+      << usuario.textos().toStdString();
   fechar(f);
 }
 
