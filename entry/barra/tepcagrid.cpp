@@ -650,8 +650,9 @@ void TEpcaGRID::sbExcluirClick() {
     }
     if (declarada) {
       if (linhaCAMPOs.isEmpty()) {
-        rMenBIGaviso(QStringLiteral("O  REGISTRO  NÃO  TEM  NÚMERO  NEM  CHAVE  UNIVERSAL  PELOS  QUAIS  POSSA  SER  "
-                                    "ACHADO ..  NADA  FOI  EXCLUÍDO"));
+        rMenBIGaviso(
+            QStringLiteral("O  REGISTRO  NÃO  TEM  NÚMERO  NEM  CHAVE  UNIVERSAL  PELOS  QUAIS  POSSA  SER  "
+                           "ACHADO ..  NADA  FOI  EXCLUÍDO"));
         return;
       }
       for (const QString& t : rTabelasDAdeclaracao(*declarada))
@@ -686,8 +687,8 @@ void TEpcaGRID::sbExcluirClick() {
     }
     // The row was gone before the delete reached it: nothing was deleted here.
     if (ok && achados == 0) {
-      rMenBIGaviso(
-          QStringLiteral("O  REGISTRO  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  EXCLUÍDO"));
+      rMenBIGaviso(QStringLiteral(
+          "O  REGISTRO  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  EXCLUÍDO"));
       q->rRefresh();
       DBG->rRefresh();
       DBG->viewport()->update();

@@ -47,23 +47,31 @@ struct ExclusaoSEMbarra {
   const char* Coluna;  // the row chosen by this column's value
   const char* Valor;
   std::function<void(BancoDECLARADO&)> Fazer;
-  QStringList Somem;  // patterns of the changes: the rows gone (empty: refused)
-  const char* Motivo; // refused: words of the reason the user reads
+  QStringList Somem;   // patterns of the changes: the rows gone (empty: refused)
+  const char* Motivo;  // refused: words of the reason the user reads
 };
 std::ostream& operator<<(std::ostream& o, const ExclusaoSEMbarra& c) { return o << c.Nome; }
 
 const QList<ExclusaoSEMbarra>& rExclusoesSEMbarra() {
   static const QList<ExclusaoSEMbarra> casos{
-      {"ClienteComEnderecos", "egCLIENTEs", "NUM_CLIENTE", "7",
+      {"ClienteComEnderecos",
+       "egCLIENTEs",
+       "NUM_CLIENTE",
+       "7",
        [](BancoDECLARADO& B) {
          rLinhaAUDITORIA(B, "fEndFisc", {{"IDENTIFICADORUNIVERSAL", "END7"}, {"NUM_CLIENTE", 7}});
          rLinhaAUDITORIA(B, "fEndEntr", {{"IDENTIFICADORUNIVERSAL", "ENT7"}, {"NUM_CLIENTE", 7}});
        },
-       {"^FCLIENTE 'CLI7'#'\\d+' gone$", "^FENDFISC 'END7'#'\\d+' gone$", "^FENDENTR 'ENT7'#'\\d+' gone$"}, ""},
-      {"ProdutoNumKit", "egPRODUTOs", "CODIGO", "C1",
+       {"^FCLIENTE 'CLI7'#'\\d+' gone$", "^FENDFISC 'END7'#'\\d+' gone$", "^FENDENTR 'ENT7'#'\\d+' gone$"},
+       ""},
+      {"ProdutoNumKit",
+       "egPRODUTOs",
+       "CODIGO",
+       "C1",
        [](BancoDECLARADO& B) {
-         B.sql("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO) VALUES "
-               "('PRO2', 2, 'G1', 'KIT1', 'KIT SOM')");
+         B.sql(
+             "INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO) VALUES "
+             "('PRO2', 2, 'G1', 'KIT1', 'KIT SOM')");
          rLinhaAUDITORIA(B, "fItensPR",
                          {{"IDENTIFICADORUNIVERSAL", "PRO2"},
                           {"NUM_PRODUTO", 2},
@@ -71,17 +79,32 @@ const QList<ExclusaoSEMbarra>& rExclusoesSEMbarra() {
                           {"CODIGO", "C1"},
                           {"QUANTIDADE", 2}});
        },
-       {}, "KITS"},
-      {"PedidoComParcelaRecebida", "egPEDIDOs", "PEDIDO", "58", [](BancoDECLARADO& B) { rPedido58RECEBIDO(B); }, {},
+       {},
+       "KITS"},
+      {"PedidoComParcelaRecebida",
+       "egPEDIDOs",
+       "PEDIDO",
+       "58",
+       [](BancoDECLARADO& B) { rPedido58RECEBIDO(B); },
+       {},
        "PARCELAS A RECEBER"},
-      {"PagarComPagamento", "egPAGAR", "NUM_DESPESA", "31", rCusto31PAGOemPARTE,
-       {"^FPAGAR 'CUS31'#'\\d+' gone$", "^FSUBPAGAR 'CUS31'#'\\d+' gone$"}, ""},
-      {"EnderecoSemDeclaracao", "egEndFISCAL", "NUM_CLIENTE", "7",
+      {"PagarComPagamento",
+       "egPAGAR",
+       "NUM_DESPESA",
+       "31",
+       rCusto31PAGOemPARTE,
+       {"^FPAGAR 'CUS31'#'\\d+' gone$", "^FSUBPAGAR 'CUS31'#'\\d+' gone$"},
+       ""},
+      {"EnderecoSemDeclaracao",
+       "egEndFISCAL",
+       "NUM_CLIENTE",
+       "7",
        [](BancoDECLARADO& B) {
          rLinhaAUDITORIA(B, "fEndFisc", {{"IDENTIFICADORUNIVERSAL", "END7"}, {"NUM_CLIENTE", 7}});
          rLinhaAUDITORIA(B, "fEndEntr", {{"IDENTIFICADORUNIVERSAL", "ENT7"}, {"NUM_CLIENTE", 7}});
        },
-       {"^FENDFISC 'END7'#'\\d+' gone$"}, ""},
+       {"^FENDFISC 'END7'#'\\d+' gone$"},
+       ""},
   };
   return casos;
 }

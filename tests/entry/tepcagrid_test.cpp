@@ -2,6 +2,7 @@
 // filter rows, the quick search and the filter with bound values, the buttons that
 // change data with their gates and rights, the clipboard copy and the hand-over of a row
 // straight into the form's controls.
+#include "app/fv1.h"
 #include "core/estado/controlregs.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
@@ -258,7 +259,9 @@ TEST_F(EpcaGridTest, NewEmptyRowCopyAndDeletesKeepTheirRights) {
   g->sbNovoClick();
   EXPECT_EQ(mensagens().last().toStdString(), "O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU");
 
-  // With the right and a yes, the row goes.
+  // With the right and a yes, the row goes: a client, read with what hangs on it through
+  // the data module, as the program always has it.
+  ASSERT_TRUE(rCriarMODULOsDADOS());
   MenuDIREITOs[0].EXCLUSAO = true;
   const int antes = numeros(g).size();
   const int alvo = numeros(g).value(1);
