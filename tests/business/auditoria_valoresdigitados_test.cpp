@@ -51,10 +51,6 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
   static const char* const comissao =
       "F1: the agency's \"Comissão %\" takes a percentage past 100 or below zero and stores it: the rule of a "
       "percentage is found by the field's name, and COMISSAO is not among the names";
-  static const char* const listas =
-      "F3: a cell typed in a register's search list is written as the data layer reads it, never read against its "
-      "field: letters stored as 0 over the stored value, \"1.234,5,6\" as 123456 or 1,23, values past the "
-      "field's digits, negatives and percentages past 100 stored, the record's own number changed, with no word";
   static const char* const inicio =
       "F4: an impossible date typed in the instalments' \"A  partir  de\" and left by Enter or by a click (not "
       "by Tab) empties the entry and the save asks only \"CONFIRMA  A  ALTERAÇÃO\": the document's receivables "
@@ -69,21 +65,6 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
       {"Entradas/APartirDeImpossivelPorEnter", inicio},
       {"Entradas/APartirDeImpossivelPorClique", inicio},
       {"Entradas/TotalDoIssComDuasVirgulasPorClique", issCLIQUE},
-      {"Listas/Clientes", listas},
-      {"Listas/Fornecedores", listas},
-      {"Listas/Produtos", listas},
-      {"Listas/Agencias", listas},
-      {"Listas/Pessoal", listas},
-      {"Listas/Motoristas", listas},
-      {"Listas/MaoDeObraExterna", listas},
-      {"Listas/ContasAReceber", listas},
-      {"Listas/ContasAPagar", listas},
-      {"Listas/GerenciaDePedidos", listas},
-      {"Listas/GerenciaOperacional", listas},
-      {"Listas/Empresa", listas},
-      {"Listas/CustoDeManutencao", listas},
-      {"Listas/Usuarios", listas},
-      {"Listas/CustosDeTerceiros", listas},
   };
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
