@@ -130,7 +130,8 @@ QString TDBG::rRecusaDAcelula(qint32 Coluna, QString& Valor) const {
     const ValorREFERIDO como = rConferirREFERENCIA(*r, aceito);
     if (como == ValorREFERIDO::NaoLIDO) return rTextoTABELAilegivel(r->Registro);
     if (como != ValorREFERIDO::Aceito) {
-      const QString numero = QueryORIGEM ? QueryORIGEM->rAsString(QStringLiteral("NumREGISTRO"), true).trimmed() : QString();
+      const QString numero =
+          QueryORIGEM ? QueryORIGEM->rAsString(QStringLiteral("NumREGISTRO"), true).trimmed() : QString();
       if (como == ValorREFERIDO::Negativo || numero.isEmpty() ||
           !rValorJAguardado(*r, aceito, {QStringLiteral("NUMREGISTRO")}, ArrayString{numero}))
         return rUTILavisoNUMEROdigitado(texto, onde, rMotivoREFERENCIA(*r, como));

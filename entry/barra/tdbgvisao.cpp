@@ -192,7 +192,10 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
   // words, the row kept.
   TDataSet* d = rDataSet();
   if (!d || !d->SetRecNo(i.row() + 1)) return false;
-  if (const QString recusa = grid_->rRecusaDAcelula(i.column(), texto); !recusa.isEmpty()) return recusada(recusa);
+  if (const QString recusa = grid_->rRecusaDAcelula(i.column(), texto); !recusa.isEmpty()) {
+    rMenSmallAVISO(recusa);
+    return recusada(QString());
+  }
   if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, texto)) return false;
   QString aviso;
   if (!grid_->rGravarCELULA(campo, texto, &aviso)) return recusada(aviso);

@@ -218,8 +218,8 @@ TEST_F(GradeRELATORIO, TheCellEditorRefusesWhatTheFieldCannotHoldAndLeavesTheNum
     int Coluna;
     const char* Texto;
   };
-  for (const Caso& c : {Caso{3, "150"}, Caso{3, "1.234,5,6"}, Caso{3, "99999"}, Caso{3, "-1"}, Caso{3, "1e3"},
-                        Caso{2, "31/02/24"}}) {
+  for (const Caso& c :
+       {Caso{3, "150"}, Caso{3, "1.234,5,6"}, Caso{3, "99999"}, Caso{3, "-1"}, Caso{3, "1e3"}, Caso{2, "31/02/24"}}) {
     SCOPED_TRACE(c.Texto);
     boxes.clear();
     celula(g, 0, c.Coluna);
