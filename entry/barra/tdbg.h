@@ -96,6 +96,15 @@ public:
   // The check of a value typed into a cell before it is written: false keeps the row as
   // it was (the check tells the user why).
   std::function<bool(const QString& Campo, const QString& Valor)> ValidarCELULA;
+  // A value typed into the cell of that column, judged before it is written by the rules
+  // the form's own entry of the field follows (number, digits, sign, percentage, date,
+  // hour, size, digits alone, a register's record): empty when taken, Valor then the text
+  // to store; else what the user is told, Valor untouched.
+  QString rRecusaDAcelula(qint32 Coluna, QString& Valor) const;
+  // Whether the field is one the list's record is known by (its key, a number no two
+  // records share, a value its hanging rows carry) or the row's own identity: such a
+  // cell is not typed in the list.
+  bool rCampoDAchave(const QString& Campo) const;
   // The option whose rights a cell typed into needs (rDireitoDAescrita: the alter right
   // and the alter password, of the window's option and of registers docked in it); set
   // by the search grid that holds the grid. A refused cell writes nothing and is told.
@@ -109,6 +118,9 @@ public:
   // The grid's editing option (off at creation): cells may be typed into.
   bool rEditando() const { return editando_; }
   void rSetEditando(bool Sim);
+  // Whether the field's cells take typing: editing on, the field among CamposEDITAR (or
+  // "TODOS"), not among CamposNAOeditar and not one the record is known by.
+  bool rCelulaEDITAVEL(const QString& Campo) const { return editando_ && podeEDITAR(Campo); }
 
   // ---- set-up
   void rSetTabelaORIGEM(const QString& Value);
@@ -223,6 +235,9 @@ private:
   void apontarDADOS();
   void dadosMUDARAM();
   void rolagem(int Acao);
+  // The field among CamposEDITAR (or "TODOS").
+  bool listadoEDITAR(const QString& Campo) const;
+  // listadoEDITAR, not among CamposNAOeditar, and not a field the record is known by.
   bool podeEDITAR(const QString& Campo) const;
   // rGravarCELULA of a cell whose editor has closed, on the row of that universal key and
   // record number where the list still shows it (the list read again otherwise).
@@ -244,4 +259,7 @@ private:
   QList<qint32> ordemMARCAs_;   // the same, in the order they were marked
   QPointer<QObject> conjunto_;  // the dataset the model is connected to
   QList<int> largurasCOLUNAs_;  // the declared width of each column
+  // The fields the record of TabelaORIGEM is known by, worked out for chaveTABELA_.
+  mutable QString chaveTABELA_;
+  mutable QSet<QString> chaveCAMPOs_;
 };

@@ -187,16 +187,16 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
     if (const QString recusa = rRecusaDAescrita(grid_, EscritaREGISTRO::Altera, grid_->OpcaoESCRITA());
         !recusa.isEmpty())
       return recusada(recusa);
-  // A date cell takes a date typed with or without its bars ("161226", "16/12/26"), or
-  // nothing; anything else is refused with the invalid-date message and the row kept.
-  if (grid_->AInfoField[i.column()].Tipo.toUpper() == u'D') {
-    texto = rUTILmascaraDATA(texto);
-    if (rUTILnotEMPTY(texto) && !rUTILvalidarDATA(texto)) return false;
-    if (!rUTILnotEMPTY(texto)) texto.clear();
-  }
-  if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, texto)) return false;
+  // What was typed is judged as the form's entry of the field judges it (a date cell takes
+  // a date typed with or without its bars, "161226" or "16/12/26", or nothing): refused in
+  // words, the row kept.
   TDataSet* d = rDataSet();
   if (!d || !d->SetRecNo(i.row() + 1)) return false;
+  if (const QString recusa = grid_->rRecusaDAcelula(i.column(), texto); !recusa.isEmpty()) {
+    rMenSmallAVISO(recusa);
+    return recusada(QString());
+  }
+  if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, texto)) return false;
   QString aviso;
   if (!grid_->rGravarCELULA(campo, texto, &aviso)) return recusada(aviso);
   grid_->rRefresh();
@@ -421,8 +421,12 @@ void TDBG::rOcultarCAMPO(const QString& OcultarCAMPO) {
 // ---------------------------------------------------------------------------
 // Keys, clicks and focus
 
-bool TDBG::podeEDITAR(const QString& Campo) const {
+bool TDBG::listadoEDITAR(const QString& Campo) const {
   return contem(CamposEDITAR, QStringLiteral("TODOS")) || contem(CamposEDITAR, Campo);
+}
+
+bool TDBG::podeEDITAR(const QString& Campo) const {
+  return listadoEDITAR(Campo) && !contem(CamposNAOeditar, Campo) && !rCampoDAchave(Campo);
 }
 
 bool TDBG::DBGKeyDown(quint16& Key, Qt::KeyboardModifiers Shift) {
@@ -464,7 +468,7 @@ bool TDBG::DBGKeyPress(QChar& Key) {
   Key = Key.toUpper();
   const QString campo = rCampoSELECIONADO();
   if (editando_) {
-    if (!podeEDITAR(campo)) return true;
+    if (!listadoEDITAR(campo)) return true;
   } else if (Key >= u'A' && Key <= u'Z') {
     if (!PESQUISAporTECLA.isEmpty()) {
       rLIKE(PESQUISAporTECLA, QString(Key));

@@ -280,6 +280,9 @@ private:
   void entregarSG();
   QString origemTEXTO_;  // the origin text as the form gave it
   bool digitarLIGADO_ = false;
+  // The in-cell editor left out a key typed: digitadoEDITOR_ holds the text as typed.
+  bool teclaRECUSADA_ = false;
+  QString digitadoEDITOR_;
   bool linhasCRIADAs_ = false;
   qint32 esquerdaBUSCA_ = 2;
 };

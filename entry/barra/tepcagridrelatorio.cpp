@@ -2,6 +2,7 @@
 // widening steps, to more fields and to more tables) and its in-cell editor, which
 // writes one field of one row straight to the database.
 #include "ui/caixas/boxes.h"
+#include "core/mensagens/caixas.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
@@ -177,7 +178,17 @@ void TEpcaGRID::rDigiteKeyPress(QChar& Key) {
     const qint32 c = DBG->rNumCOL(CampoATUAL);
     if (c < 0) return;
     const InfoField& f = DBG->AInfoField[c];
+    const QChar digitada = Key;
+    // An emptied editor begins anew.
+    if (meDIGITE->text().isEmpty()) teclaRECUSADA_ = false;
     rUTILfiltrarTECLA(QString(f.Tipo), meDIGITE->text(), f.Decimais, Key);
+    // A key the filter leaves out makes the text other than what was typed: what was
+    // typed is what the cell is judged by when the editor closes.
+    if (Key.isNull() && !teclaRECUSADA_) {
+      teclaRECUSADA_ = true;
+      digitadoEDITOR_ = meDIGITE->text();
+    }
+    if (teclaRECUSADA_) digitadoEDITOR_ += digitada;
     return;
   }
   const ushort u = Key.unicode();
@@ -191,7 +202,12 @@ void TEpcaGRID::rIniciarEDITOR(QChar Key) {
   if (EDITANDO) return;
   const QModelIndex i = DBG->currentIndex();
   if (!i.isValid()) return;
+  // The numbers the record is known by, and the fields never edited, take no typing here.
+  const QString campo = DBG->rCampoSELECIONADO();
+  if (DBG->rCampoDAchave(campo) || DBG->CamposNAOeditar.contains(campo.trimmed(), Qt::CaseInsensitive)) return;
   EDITANDO = true;
+  teclaRECUSADA_ = false;
+  digitadoEDITOR_.clear();
   CampoATUAL = DBG->rCampoSELECIONADO();
   NUMcampoATUAL = DBG->rNumCOL(CampoATUAL);
   const QRect r = DBG->visualRect(i);
@@ -232,30 +248,28 @@ void TEpcaGRID::rFinalizarEDITOR() {
   const QString numero = q ? q->rAsString(QStringLiteral("NumREGISTRO"), true).trimmed() : QString();
   const qint32 c = DBG->rNumCOL(CampoATUAL);
   if (q && (!id.trimmed().isEmpty() || !numero.isEmpty()) && c >= 0) {
-    const InfoField& f = DBG->AInfoField[c];
-    bool CampoVALIDO = true;
+    const InfoField f = DBG->AInfoField[c];
     QString v = meDIGITE->text();
-    switch (f.Tipo.toUpper().unicode()) {
-    case 'N':
-      v = rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true);
-      break;
-    case 'C': v = rUTILmascaraMELHOR(v, f.Mascara); break;
-    case 'D':
-      v = rUTILmascaraDATA(v);
-      CampoVALIDO = rUTILvalidarDATA(v);
-      break;
-    default: break;
-    }
+    if (f.Tipo.toUpper() == u'C') v = rUTILmascaraMELHOR(v, f.Mascara);
+    // Judged as the form's entry of the field judges it; a refusal keeps the stored value.
+    QString digitado = digitadoEDITOR_;
+    QString recusa = teclaRECUSADA_ ? DBG->rRecusaDAcelula(c, digitado) : QString();
+    if (recusa.isEmpty()) recusa = DBG->rRecusaDAcelula(c, v);
     // A cell is a change of the row: while somebody is logged in it needs that right,
     // and the alter password, which the grid's write asks. The typing editor closes
     // first (the value is taken), so that a box never opens over it.
     rDigiteExit(meDIGITE);
     // The write may tell something in a box, whose loop may free the list's form.
     const QPointer<TEpcaGRID> eu(this);
-    // The list's own check of a value typed, as for a cell typed in the grid's editor.
-    if (CampoVALIDO && DBG->ValidarCELULA) CampoVALIDO = DBG->ValidarCELULA(f.Campo, v);
-    if (!eu) return;
-    if (CampoVALIDO) DBG->rGravarCELULA(f.Campo, v);
+    if (!recusa.isEmpty()) {
+      rMenSmallAVISO(recusa);
+    } else if (!DBG->rCampoDAchave(f.Campo)) {
+      // The list's own check of a value typed, as for a cell typed in the grid's editor.
+      if (!DBG->ValidarCELULA || DBG->ValidarCELULA(f.Campo, v)) {
+        if (!eu) return;
+        DBG->rGravarCELULA(f.Campo, v);
+      }
+    }
     if (!eu) return;
   }
   rDigiteExit(meDIGITE);

@@ -109,7 +109,6 @@ const QList<CelulaCHAVE>& rCelulasCHAVE() {
 class CelulaCHAVEdaLISTA : public AuditoriaDEPENDENTES2, public ::testing::WithParamInterface<CelulaCHAVE> {};
 
 TEST_P(CelulaCHAVEdaLISTA, ANumberTypedInTheSearchListTakesEveryHangingRowOrNone) {
-  GTEST_SKIP() << "F1: a key typed in a register's search list moves the record alone";
   const CelulaCHAVE& c = GetParam();
   c.Fazer(*banco);
   ASSERT_GT(comVALOR(c.Coluna, c.Antes).size(), 1);

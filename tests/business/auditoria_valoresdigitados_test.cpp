@@ -51,10 +51,12 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
   static const char* const comissao =
       "F1: the agency's \"Comissão %\" takes a percentage past 100 or below zero and stores it: the rule of a "
       "percentage is found by the field's name, and COMISSAO is not among the names";
-  static const char* const listas =
-      "F3: a cell typed in a register's search list is written as the data layer reads it, never read against its "
-      "field: letters stored as 0 over the stored value, \"1.234,5,6\" as 123456 or 1,23, values past the "
-      "field's digits, negatives and percentages past 100 stored, the record's own number changed, with no word";
+  static const char* const sinal =
+      "F3: in a register's search list a \"-\" typed first in a number cell never reaches the cell, and \"5\" "
+      "then is taken or dropped with no word";
+  static const char* const listaRESTO =
+      "F3: a list cell outside a register's own list (a date in the marking lists, a cost's supplier) is not "
+      "yet told when it is refused, or takes a negative number";
   static const char* const inicio =
       "F4: an impossible date typed in the instalments' \"A  partir  de\" and left by Enter or by a click (not "
       "by Tab) empties the entry and the save asks only \"CONFIRMA  A  ALTERAÇÃO\": the document's receivables "
@@ -69,21 +71,12 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
       {"Entradas/APartirDeImpossivelPorEnter", inicio},
       {"Entradas/APartirDeImpossivelPorClique", inicio},
       {"Entradas/TotalDoIssComDuasVirgulasPorClique", issCLIQUE},
-      {"Listas/Clientes", listas},
-      {"Listas/Fornecedores", listas},
-      {"Listas/Produtos", listas},
-      {"Listas/Agencias", listas},
-      {"Listas/Pessoal", listas},
-      {"Listas/Motoristas", listas},
-      {"Listas/MaoDeObraExterna", listas},
-      {"Listas/ContasAReceber", listas},
-      {"Listas/ContasAPagar", listas},
-      {"Listas/GerenciaDePedidos", listas},
-      {"Listas/GerenciaOperacional", listas},
-      {"Listas/Empresa", listas},
-      {"Listas/CustoDeManutencao", listas},
-      {"Listas/Usuarios", listas},
-      {"Listas/CustosDeTerceiros", listas},
+      {"Listas/Clientes", sinal},
+      {"Listas/Produtos", sinal},
+      {"Listas/Agencias", comissao},
+      {"Listas/GerenciaDePedidos", sinal},
+      {"Listas/GerenciaOperacional", sinal},
+      {"Listas/CustosDeTerceiros", listaRESTO},
   };
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;

@@ -205,6 +205,47 @@ TEST_F(GradeRELATORIO, TheCellEditorFiltersByTypeAndWritesOnAnArrow) {
   EXPECT_EQ(mensagens().size(), 1);
 }
 
+// What the cell editor hands over is judged as the field's entry judges it: a value of
+// another kind, past the field's digits or a percentage past 100 (pasted past the key
+// filter), or an impossible date, is refused in words naming it, and the stored value
+// stays. The client's number, which the rows hanging on the client carry, takes no typing.
+TEST_F(GradeRELATORIO, TheCellEditorRefusesWhatTheFieldCannotHoldAndLeavesTheNumberAlone) {
+  montarFORMULARIO();
+  cliente(1, "ANA", "U1");
+  sql("UPDATE FCLIENTE SET DESCONTOP = 5, CADASTRO = '2024-02-01'");
+  TEpcaGRID* g = grade();
+  struct Caso {
+    int Coluna;
+    const char* Texto;
+  };
+  for (const Caso& c :
+       {Caso{3, "150"}, Caso{3, "1.234,5,6"}, Caso{3, "99999"}, Caso{3, "-1"}, Caso{3, "1e3"}, Caso{2, "31/02/24"}}) {
+    SCOPED_TRACE(c.Texto);
+    boxes.clear();
+    celula(g, 0, c.Coluna);
+    QTest::keyClick(g->DBG, Qt::Key_1, Qt::NoModifier);
+    ASSERT_TRUE(g->EDITANDO);
+    g->meDIGITE->setText(QString::fromUtf8(c.Texto));
+    QTest::keyClick(g->meDIGITE, Qt::Key_Return);
+    EXPECT_FALSE(g->EDITANDO);
+    EXPECT_EQ(linhas("SELECT DESCONTOP, CADASTRO FROM FCLIENTE"), QStringList{"5|2024-02-01"});
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].contains(QString::fromUtf8(c.Texto))) << mensagens()[0].toStdString();
+  }
+  boxes.clear();
+  celula(g, 0, 0);
+  QTest::keyClick(g->DBG, Qt::Key_7, Qt::NoModifier);
+  EXPECT_FALSE(g->EDITANDO);
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE FROM FCLIENTE"), QStringList{"1"});
+  // A value the field holds is written.
+  celula(g, 0, 3);
+  QTest::keyClick(g->DBG, Qt::Key_1, Qt::NoModifier);
+  g->meDIGITE->setText("100");
+  QTest::keyClick(g->meDIGITE, Qt::Key_Return);
+  EXPECT_EQ(valor("DESCONTOP", "U1"), "100");
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(" | ").toStdString();
+}
+
 TEST_F(GradeRELATORIO, TheCellEditorNeedsTheTypingButtonAndTheRightToChange) {
   montarFORMULARIO();
   cliente(1, "ANA", "U1");
