@@ -1,6 +1,7 @@
 #include "screens/manutencao.h"
 
 #include "app/criatabelas.h"
+#include "app/dependentes.h"
 #include "app/esquemabanco.h"
 #include "app/fv1.h"
 #include "app/menuprincipal.h"
@@ -15,6 +16,7 @@
 #include "core/sistema/programasnomes.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "core/texto/sqltext.h"
 #include "core/texto/texttools.h"
 #include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
@@ -839,12 +841,16 @@ void rLibMPapagarPRODUTOs(const QString& Senha) {
       !rMenBIG2simNAOb(QStringLiteral("CONFIRME .. DESEJA  ZERAR .. LIMPAR .. APAGAR  O  CADASTRO  DE  PRODUTOS ?")))
     return;
   rUTILfecharTODOSdatasets();
-  // One action: the products with their suppliers, fiscal rows, prices and kit rows, and
-  // the product numbering started again, go together or not at all: no row left in the
-  // five tables and no product number other than 1. A row another workstation holds
-  // leaves every table as it was; the click tries again, four times in all.
-  const ArrayString Tabelas{QStringLiteral("fProduto"), QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"),
-                            QStringLiteral("fPrecoPR"), QStringLiteral("fItensPR")};
+  // One action: the products with their suppliers, fiscal rows, prices and kit rows, every
+  // other row a product owns (serial numbers, photos, stock), and the product numbering
+  // started again, go together or not at all: no row left in those tables and no product
+  // number other than 1, so that the next product numbered 1 finds none of the old one's
+  // rows as its own. A row another workstation holds leaves every table as it was; the
+  // click tries again, four times in all.
+  ArrayString Tabelas{QStringLiteral("fProduto"), QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"),
+                      QStringLiteral("fPrecoPR"), QStringLiteral("fItensPR")};
+  for (const PendenteTABELA& t : rDeclaracaoREGISTRO(TipoREGISTRO::Produto).Pendentes)
+    if (t.Vinculo == VinculoPENDENTE::Proprias && !rUTILtabelaNAlista(Tabelas, t.Tabela)) Tabelas << t.Tabela;
   const QString Numeracao =
       QStringLiteral("Select Count(*) From fAutoCod Where UPPER(CAMPO) = 'NUM_PRODUTO' And CODIGO IS DISTINCT FROM 1");
   PassoGRAVACAO p;

@@ -108,8 +108,6 @@ TEST_F(AuditoriaDEPENDENTES4, AProductMovedToAnotherGroupTakesEveryRowNamingIt) 
 // outside stock) must go with it, or the next product numbered 1 or coded C1 finds them
 // as its own.
 TEST_F(AuditoriaDEPENDENTES4, WipingTheProductsLeavesNoneOfTheirOwnRowsForTheNextProduct) {
-  GTEST_SKIP() << "F1: the maintenance tool's \"apagar todos os produtos\" restarts the product numbering but "
-                  "leaves the products' serial numbers, photos, stock and outside stock for the next product 1/C1";
   rProdutoC1comLINHAs(*banco);
   const FotoBANCO foto = rFotoBANCO();
   usuario.pedidos.clear();

@@ -243,7 +243,8 @@ TEST_F(ProdutoTest, TheSearchGridRefusesANegativeQuantity) {
   };
   boxes.clear();
   digitar("-3");
-  EXPECT_EQ(mensagens(), QStringList{"A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"});
+  // Refused once, in the words of the cell typed, the stored quantity kept.
+  EXPECT_EQ(mensagens(), QStringList{"O  VALOR  -3  DE  Quantidade  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"});
   EXPECT_EQ(linhas("SELECT COALESCE(QUANTIDADE, 0) FROM FPRODUTO WHERE CODIGO = 'A'"), QStringList{"0"});
   boxes.clear();
   digitar("7");
