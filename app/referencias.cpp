@@ -15,9 +15,9 @@
 namespace {
 
 ReferenciaREGISTRO referencia(const char* Tabela, const char* Campo, const char* Registro, const char* Chave,
-                              const char* Nome) {
-  return {QString::fromLatin1(Tabela), QString::fromLatin1(Campo), QString::fromLatin1(Registro),
-          QString::fromLatin1(Chave), QString::fromUtf8(Nome)};
+                              const char* Nome, const char* Recusa = "") {
+  return {QString::fromLatin1(Tabela), QString::fromLatin1(Campo),   QString::fromLatin1(Registro),
+          QString::fromLatin1(Chave),  QString::fromUtf8(Nome),       QString::fromUtf8(Recusa)};
 }
 
 // The value as the register's key column keeps it: a number's whole value, a code as
@@ -58,6 +58,11 @@ const QList<ReferenciaREGISTRO>& rReferenciasREGISTROs() {
       referencia("fFornePR", "NUM_FORNECEDOR", "fFornec", "NUM_FORNECEDOR", "FORNECEDORES"),
       referencia("fEstoqueEXTERNO", "NUM_CLIENTE", "fCliente", "NUM_CLIENTE", "CLIENTES"),
       referencia("fItensPR", "CODIGO", "fProduto", "CODIGO", "PRODUTOS"),
+      // The products of a quote's and of an order's items and of the suppliers an order's
+      // items are rented from, looked up by their code as the row's own look-up finds them.
+      referencia("fIOrca", "CODIGO", "fProduto", "CODIGO", "PRODUTOS", "PRODUTO  NÃO  CADASTRADO"),
+      referencia("fIPedi", "CODIGO", "fProduto", "CODIGO", "PRODUTOS", "PRODUTO  NÃO  CADASTRADO"),
+      referencia("fFornePRped", "CODIGO", "fProduto", "CODIGO", "PRODUTOS", "PRODUTO  NÃO  CADASTRADO"),
       // An order's drivers, operators and assembly and dismantling crews.
       referencia("fMotoristaPEDI", "NUM_MOTORISTA", "fMotorista", "NUM_MOTORISTA", "MOTORISTAS"),
       referencia("fOperadorPEDI", "NUM_FUNCIONARIO", "fEquipe", "NUM_FUNCIONARIO", "FUNCIONÁRIOS"),
@@ -98,8 +103,9 @@ ValorREFERIDO rConferirREFERENCIA(const ReferenciaREGISTRO& Referencia, const QS
 }
 
 QString rMotivoREFERENCIA(const ReferenciaREGISTRO& Referencia, ValorREFERIDO Como) {
-  return Como == ValorREFERIDO::Negativo ? MotivoNEGATIVO
-                                         : QStringLiteral("NÃO  ESTÁ  CADASTRADO  EM  ") + Referencia.Nome;
+  if (Como == ValorREFERIDO::Negativo) return MotivoNEGATIVO;
+  if (!Referencia.Recusa.isEmpty()) return Referencia.Recusa;
+  return QStringLiteral("NÃO  ESTÁ  CADASTRADO  EM  ") + Referencia.Nome;
 }
 
 bool rValorJAguardado(const ReferenciaREGISTRO& Referencia, const QString& Valor, const ArrayString& CamposCHAVE,
