@@ -17,6 +17,8 @@ struct ReferenciaREGISTRO {
   QString Nome;      // the register in the user's words ("CLIENTES")
   QString Recusa;    // what a value it does not hold is refused with, where the system
                      // has its own words for it ("PRODUTO  NÃO  CADASTRADO"); empty: by Nome
+  bool ComoNOME = false;  // a code names the record case and blanks aside ("c 1" is C1), as
+                          // the stock check takes a document's rows of one product
 };
 
 // Every column so declared.
