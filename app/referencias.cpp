@@ -16,8 +16,12 @@ namespace {
 
 ReferenciaREGISTRO referencia(const char* Tabela, const char* Campo, const char* Registro, const char* Chave,
                               const char* Nome, const char* Recusa = "", bool ComoNOME = false) {
-  return {QString::fromLatin1(Tabela), QString::fromLatin1(Campo), QString::fromLatin1(Registro),
-          QString::fromLatin1(Chave),  QString::fromUtf8(Nome),    QString::fromUtf8(Recusa),
+  return {QString::fromLatin1(Tabela),
+          QString::fromLatin1(Campo),
+          QString::fromLatin1(Registro),
+          QString::fromLatin1(Chave),
+          QString::fromUtf8(Nome),
+          QString::fromUtf8(Recusa),
           ComoNOME};
 }
 
@@ -28,8 +32,8 @@ ValorREFERIDO codigoCOMOnome(const ReferenciaREGISTRO& R, const QString& Chave) 
   nome.remove(u' ');
   TQs q;
   fV1->rQs(q,
-           QStringLiteral("Select ") + R.Chave + QStringLiteral(" From ") + R.Registro + QStringLiteral(" Where Upper(Replace(") +
-               R.Chave + QStringLiteral(", ' ', '')) =:ParamNOME"),
+           QStringLiteral("Select ") + R.Chave + QStringLiteral(" From ") + R.Registro +
+               QStringLiteral(" Where Upper(Replace(") + R.Chave + QStringLiteral(", ' ', '')) =:ParamNOME"),
            ArrayString{nome});
   if (!q.rIsOpen()) return ValorREFERIDO::NaoLIDO;
   q.rFirst();

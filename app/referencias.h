@@ -10,13 +10,13 @@
 #include <QString>
 
 struct ReferenciaREGISTRO {
-  QString Tabela;    // the table whose column names the record ("fOrca")
-  QString Campo;     // its column ("NUM_CLIENTE")
-  QString Registro;  // the register ("fCliente"); empty: a number no register lists, never negative
-  QString Chave;     // the register's column that holds the value ("NUM_CLIENTE")
-  QString Nome;      // the register in the user's words ("CLIENTES")
-  QString Recusa;    // what a value it does not hold is refused with, where the system
-                     // has its own words for it ("PRODUTO  NÃO  CADASTRADO"); empty: by Nome
+  QString Tabela;         // the table whose column names the record ("fOrca")
+  QString Campo;          // its column ("NUM_CLIENTE")
+  QString Registro;       // the register ("fCliente"); empty: a number no register lists, never negative
+  QString Chave;          // the register's column that holds the value ("NUM_CLIENTE")
+  QString Nome;           // the register in the user's words ("CLIENTES")
+  QString Recusa;         // what a value it does not hold is refused with, where the system
+                          // has its own words for it ("PRODUTO  NÃO  CADASTRADO"); empty: by Nome
   bool ComoNOME = false;  // a code names the record case and blanks aside ("c 1" is C1), as
                           // the stock check takes a document's rows of one product
 };

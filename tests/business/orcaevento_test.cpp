@@ -77,6 +77,14 @@ protected:
   TSG* grade() const { return f->difPRODUTOs->SG; }
   void item(int linha, const QString& grupo, const QString& codigo, const QString& qtd, const QString& preco,
             const QString& minimo = QString(), const QString& desconto = QString()) {
+    // An item names a registered product: one the test did not register is, outside the
+    // stock count.
+    QString nome = codigo.toUpper();
+    nome.remove(u' ');
+    if (!codigo.trimmed().isEmpty() &&
+        contar("FPRODUTO", "UPPER(REPLACE(CODIGO, ' ', '')) = '" + QString(nome).replace("'", "''") + "'") == 0)
+      sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, ?, ?, 0, 'N')",
+          {9000 + contar("FPRODUTO"), grupo.trimmed(), codigo.trimmed()});
     TSG* sg = grade();
     const int r = sg->RowINI + linha;
     sg->rSetCELL(r, "GRUPO", grupo);
@@ -1080,10 +1088,13 @@ TEST_F(OrcaEVENTO, AnOrderIsCopiedIntoANewQuote) {
   sql("INSERT INTO FPEDI (PEDIDO, ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, GEROU_OUTRO_DOC, DATAINI, DATAFIM, ENTREGA, "
       "RETORNO, IDENTIFICADORUNIVERSAL) VALUES (77, '99', 7, 'FESTAS LTDA', 'S', '2018-03-10', '2018-03-12', "
       "'2018-03-10', '2018-03-12', 'P77')");
-  for (const char* c : {"C5", "C6"})
+  for (const char* c : {"C5", "C6"}) {
     sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE, DIARIAS, PRECO, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM) "
         "VALUES (77, 'G1', ?, 3, 1, 4, 12, 12)",
         {QString::fromLatin1(c)});
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, 'G1', ?, 0, 'N')",
+        {9100 + contar("FPRODUTO"), QString::fromLatin1(c)});
+  }
   sql("INSERT INTO FRECEBER (PEDIDO, DIAS, VALOR) VALUES (77, 30, 24)");
   sql("INSERT INTO FENDPEDIDO (PEDIDO, RUA) VALUES (77, 'RUA P')");
   sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE) VALUES (78, 'G1', 'OUTRO', 1)");

@@ -566,7 +566,8 @@ TEST_F(GradeBuscaTest, ACellIsReadAgainstItsFieldAndItsColumn) {
       // A percentage by its caption, whatever its field's name.
       {"COMISSAO", "150",
        "O  VALOR  150  DE  Comissão % ( LINHA 1 )  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100" + corrija},
-      {"COMISSAO", "-5", "O  VALOR  -5  DE  Comissão % ( LINHA 1 )  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100" + corrija},
+      {"COMISSAO", "-5",
+       "O  VALOR  -5  DE  Comissão % ( LINHA 1 )  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100" + corrija},
       {"COMISSAO", "100", ""},
   };
   for (const auto& c : casos) {
