@@ -15,9 +15,29 @@
 namespace {
 
 ReferenciaREGISTRO referencia(const char* Tabela, const char* Campo, const char* Registro, const char* Chave,
-                              const char* Nome) {
-  return {QString::fromLatin1(Tabela), QString::fromLatin1(Campo), QString::fromLatin1(Registro),
-          QString::fromLatin1(Chave), QString::fromUtf8(Nome)};
+                              const char* Nome, const char* Recusa = "", bool ComoNOME = false) {
+  return {QString::fromLatin1(Tabela),
+          QString::fromLatin1(Campo),
+          QString::fromLatin1(Registro),
+          QString::fromLatin1(Chave),
+          QString::fromUtf8(Nome),
+          QString::fromUtf8(Recusa),
+          ComoNOME};
+}
+
+// A code that names a record of the register case and blanks aside: the value's letters
+// upper-cased without blanks against the key column read so.
+ValorREFERIDO codigoCOMOnome(const ReferenciaREGISTRO& R, const QString& Chave) {
+  QString nome = rUTILmaiusculo(Chave);
+  nome.remove(u' ');
+  TQs q;
+  fV1->rQs(q,
+           QStringLiteral("Select ") + R.Chave + QStringLiteral(" From ") + R.Registro +
+               QStringLiteral(" Where Upper(Replace(") + R.Chave + QStringLiteral(", ' ', '')) =:ParamNOME"),
+           ArrayString{nome});
+  if (!q.rIsOpen()) return ValorREFERIDO::NaoLIDO;
+  q.rFirst();
+  return q.rNotEOF() ? ValorREFERIDO::Aceito : ValorREFERIDO::NaoCADASTRADO;
 }
 
 // The value as the register's key column keeps it: a number's whole value, a code as
@@ -58,6 +78,11 @@ const QList<ReferenciaREGISTRO>& rReferenciasREGISTROs() {
       referencia("fFornePR", "NUM_FORNECEDOR", "fFornec", "NUM_FORNECEDOR", "FORNECEDORES"),
       referencia("fEstoqueEXTERNO", "NUM_CLIENTE", "fCliente", "NUM_CLIENTE", "CLIENTES"),
       referencia("fItensPR", "CODIGO", "fProduto", "CODIGO", "PRODUTOS"),
+      // The products of a quote's and of an order's items and of the suppliers an order's
+      // items are rented from, looked up by their code as the row's own look-up finds them.
+      referencia("fIOrca", "CODIGO", "fProduto", "CODIGO", "PRODUTOS", "PRODUTO  NÃO  CADASTRADO", true),
+      referencia("fIPedi", "CODIGO", "fProduto", "CODIGO", "PRODUTOS", "PRODUTO  NÃO  CADASTRADO", true),
+      referencia("fFornePRped", "CODIGO", "fProduto", "CODIGO", "PRODUTOS", "PRODUTO  NÃO  CADASTRADO", true),
       // An order's drivers, operators and assembly and dismantling crews.
       referencia("fMotoristaPEDI", "NUM_MOTORISTA", "fMotorista", "NUM_MOTORISTA", "MOTORISTAS"),
       referencia("fOperadorPEDI", "NUM_FUNCIONARIO", "fEquipe", "NUM_FUNCIONARIO", "FUNCIONÁRIOS"),
@@ -94,12 +119,14 @@ ValorREFERIDO rConferirREFERENCIA(const ReferenciaREGISTRO& Referencia, const QS
   if (!fV1) return ValorREFERIDO::NaoLIDO;
   TQs q;
   if (fV1->rQsLOCATE(q, Referencia.Registro, Referencia.Chave, chave)) return ValorREFERIDO::Aceito;
-  return fV1->rFalhouLOCATE() ? ValorREFERIDO::NaoLIDO : ValorREFERIDO::NaoCADASTRADO;
+  if (fV1->rFalhouLOCATE()) return ValorREFERIDO::NaoLIDO;
+  return Referencia.ComoNOME ? codigoCOMOnome(Referencia, chave) : ValorREFERIDO::NaoCADASTRADO;
 }
 
 QString rMotivoREFERENCIA(const ReferenciaREGISTRO& Referencia, ValorREFERIDO Como) {
-  return Como == ValorREFERIDO::Negativo ? MotivoNEGATIVO
-                                         : QStringLiteral("NÃO  ESTÁ  CADASTRADO  EM  ") + Referencia.Nome;
+  if (Como == ValorREFERIDO::Negativo) return MotivoNEGATIVO;
+  if (!Referencia.Recusa.isEmpty()) return Referencia.Recusa;
+  return QStringLiteral("NÃO  ESTÁ  CADASTRADO  EM  ") + Referencia.Nome;
 }
 
 bool rValorJAguardado(const ReferenciaREGISTRO& Referencia, const QString& Valor, const ArrayString& CamposCHAVE,

@@ -10,11 +10,15 @@
 #include <QString>
 
 struct ReferenciaREGISTRO {
-  QString Tabela;    // the table whose column names the record ("fOrca")
-  QString Campo;     // its column ("NUM_CLIENTE")
-  QString Registro;  // the register ("fCliente"); empty: a number no register lists, never negative
-  QString Chave;     // the register's column that holds the value ("NUM_CLIENTE")
-  QString Nome;      // the register in the user's words ("CLIENTES")
+  QString Tabela;         // the table whose column names the record ("fOrca")
+  QString Campo;          // its column ("NUM_CLIENTE")
+  QString Registro;       // the register ("fCliente"); empty: a number no register lists, never negative
+  QString Chave;          // the register's column that holds the value ("NUM_CLIENTE")
+  QString Nome;           // the register in the user's words ("CLIENTES")
+  QString Recusa;         // what a value it does not hold is refused with, where the system
+                          // has its own words for it ("PRODUTO  NÃO  CADASTRADO"); empty: by Nome
+  bool ComoNOME = false;  // a code names the record case and blanks aside ("c 1" is C1), as
+                          // the stock check takes a document's rows of one product
 };
 
 // Every column so declared.
@@ -34,7 +38,8 @@ enum class ValorREFERIDO {
 // The value against its register.
 ValorREFERIDO rConferirREFERENCIA(const ReferenciaREGISTRO& Referencia, const QString& Valor);
 // Why a value is refused as Como says, in the words of a typed number's refusal
-// (rUTILavisoNUMEROdigitado): "NÃO  ESTÁ  CADASTRADO  EM  CLIENTES".
+// (rUTILavisoNUMEROdigitado): "NÃO  ESTÁ  CADASTRADO  EM  CLIENTES", or the
+// declaration's own refusal.
 QString rMotivoREFERENCIA(const ReferenciaREGISTRO& Referencia, ValorREFERIDO Como);
 // Whether the stored row of the table that CamposCHAVE / ValoresCHAVE find keeps the value
 // in the declared column: a value stored before (an older import's, a register's record

@@ -499,7 +499,7 @@ void TME::rRecusarVALOR(const QString& Texto, const QString& Mensagem) {
 }
 
 RegraNUMERO TME::rRegraNUMERO(const RegInfoControls& Slot) {
-  RegraNUMERO r = rUTILregraNUMERO(Slot.Campo, Slot.Tamanho, Slot.Decimais);
+  RegraNUMERO r = rUTILregraNUMERO(Slot.Campo, Slot.Tamanho, Slot.Decimais, Slot.LabelField);
   // More decimals than the field keeps are rounded as the column rounds them: a
   // definition with fewer decimals than its column never rounds what the column holds
   // (a quantity of 2,5 stored elsewhere, shown in an entry of whole numbers).

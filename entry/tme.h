@@ -203,6 +203,10 @@ public:
   QString rNomeDAentrada();
   // The last exit refused the entry's value (which stays as typed).
   bool rRecusado() const { return Recusado; }
+  // Whether the focus the entry is losing is one it had: only then is the entry left. A
+  // control that watches its focus from outside asks this before it runs an exit step of
+  // its own, as the entry's own exit does.
+  bool rComFOCO() const { return ComFOCO; }
 
 protected:
   void keyPressEvent(QKeyEvent* Evento) override;

@@ -459,7 +459,11 @@ bool TDigRECEBERpagar::eventFilter(QObject* Objeto, QEvent* Evento) {
   // free the entry or the form (closed meanwhile): then nothing more reaches them.
   const QPointer<QObject> alvo(Objeto);
   const QPointer<TDigRECEBERpagar> eu(this);
-  if (Evento->type() == QEvent::FocusOut) {
+  // Only an entry the user leaves runs its step: one whose value was refused takes the
+  // focus back from the control it was going to, before that one ever had it, and the
+  // terms worked out again would write over what it keeps as typed.
+  auto* deixada = qobject_cast<TME*>(Objeto);
+  if (Evento->type() == QEvent::FocusOut && deixada && deixada->rComFOCO()) {
     if (Objeto == sdPRAZO_DE_PAGAMENTO->ME)
       rSetFORMAsemFOCUS();
     else if (Objeto == ddApartirDE->ME)

@@ -139,16 +139,18 @@ bool rUTILcampoPERCENTUAL(const QString& Campo) {
   return campos.contains(nomeDOcampo(Campo));
 }
 
+bool rUTILrotuloPERCENTUAL(const QString& Rotulo) { return Rotulo.trimmed().endsWith(u'%'); }
+
 qint32 rUTILalgarismosDOcampo(qint32 Tamanho, qint32 Decimais) {
   return Tamanho > 0 ? std::max(Tamanho - std::max(Decimais, 0), 0) : -1;
 }
 
-RegraNUMERO rUTILregraNUMERO(const QString& Campo, qint32 Tamanho, qint32 Decimais) {
+RegraNUMERO rUTILregraNUMERO(const QString& Campo, qint32 Tamanho, qint32 Decimais, const QString& Rotulo) {
   RegraNUMERO r;
   r.Algarismos = rUTILalgarismosDOcampo(Tamanho, Decimais);
   r.Decimais = std::max(Decimais, 0);
   r.NaoNEGATIVO = rUTILcampoNAOnegativo(Campo);
-  r.Percentual = rUTILcampoPERCENTUAL(Campo);
+  r.Percentual = rUTILcampoPERCENTUAL(Campo) || rUTILrotuloPERCENTUAL(Rotulo);
   return r;
 }
 

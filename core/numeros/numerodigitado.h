@@ -56,9 +56,12 @@ bool rUTILcampoNAOnegativo(const QString& Campo);
 // Fields that are percentages from 0 to 100 wherever they are typed: discounts,
 // surcharges, fees, the service tax rate, the sales commissions.
 bool rUTILcampoPERCENTUAL(const QString& Campo);
+// Whether the caption an entry or a grid column shows declares a percentage: it ends in
+// "%" ("Comissão %", "Desconto%", "Desc.%").
+bool rUTILrotuloPERCENTUAL(const QString& Rotulo);
 // The rule of a number field of that name, size and decimals (a size of 0 or less sets
-// no limit on the digits).
-RegraNUMERO rUTILregraNUMERO(const QString& Campo, qint32 Tamanho, qint32 Decimais);
+// no limit on the digits); a percentage by its name or by the caption it is typed under.
+RegraNUMERO rUTILregraNUMERO(const QString& Campo, qint32 Tamanho, qint32 Decimais, const QString& Rotulo = {});
 // The digits before the decimal mark a field of that size and decimals holds; -1 for a
 // size of 0 or less.
 qint32 rUTILalgarismosDOcampo(qint32 Tamanho, qint32 Decimais);

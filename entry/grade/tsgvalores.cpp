@@ -67,7 +67,7 @@ bool TSG::rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar) {
 
 RegraNUMERO TSG::rRegraNUMERO(qint32 nlCol) const {
   const InfoField f = AInfoField.value(nlCol);
-  RegraNUMERO r = rUTILregraNUMERO(f.Campo.trimmed(), f.Tamanho, f.Decimais);
+  RegraNUMERO r = rUTILregraNUMERO(f.Campo.trimmed(), f.Tamanho, f.Decimais, f.LabelField);
   r.Decimais = rDecimaisCELULA(nlCol);
   // The column of the grid's table keeps its own definition's digits.
   if (!Not_SAVE && !rTabelaGRAVADA().trimmed().isEmpty()) {

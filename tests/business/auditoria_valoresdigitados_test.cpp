@@ -48,32 +48,15 @@ namespace auditoria_digitado {
 
 // The faults these cases show, by case: each case stays skipped until its fault is mended.
 const char* rFalhaDIGITADO(const std::string& Caso) {
-  static const char* const comissao =
-      "F1: the agency's \"Comissão %\" takes a percentage past 100 or below zero and stores it: the rule of a "
-      "percentage is found by the field's name, and COMISSAO is not among the names";
   static const char* const sinal =
       "F3: in a register's search list a \"-\" typed first in a number cell never reaches the cell, and \"5\" "
       "then is taken or dropped with no word";
   static const char* const listaRESTO =
       "F3: a list cell outside a register's own list (a date in the marking lists, a cost's supplier) is not "
       "yet told when it is refused, or takes a negative number";
-  static const char* const inicio =
-      "F4: an impossible date typed in the instalments' \"A  partir  de\" and left by Enter or by a click (not "
-      "by Tab) empties the entry and the save asks only \"CONFIRMA  A  ALTERAÇÃO\": the document's receivables "
-      "are deleted and written again under new record numbers";
-  static const char* const issCLIQUE =
-      "F5: \"1.234,5,6\" typed in the document's \"Total  do  ISS\" and left by a click stays shown, and the "
-      "save goes on without a word, putting back the stored value";
   static const std::map<std::string, const char*> falhas{
-      {"Entradas/ComissaoDaAgenciaAcimaDeCem", comissao},
-      {"Entradas/ComissaoDaAgenciaNegativa", comissao},
-      {"Entradas/ComissaoDaAgenciaAcimaDeCemPorClique", comissao},
-      {"Entradas/APartirDeImpossivelPorEnter", inicio},
-      {"Entradas/APartirDeImpossivelPorClique", inicio},
-      {"Entradas/TotalDoIssComDuasVirgulasPorClique", issCLIQUE},
       {"Listas/Clientes", sinal},
       {"Listas/Produtos", sinal},
-      {"Listas/Agencias", comissao},
       {"Listas/GerenciaDePedidos", sinal},
       {"Listas/GerenciaOperacional", sinal},
       {"Listas/CustosDeTerceiros", listaRESTO},
@@ -88,24 +71,10 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
 
 // The faults of single cells of the grid sweep, by grid, column and value typed: such a
 // case is told on the output and not counted until its fault is mended.
-const char* rFalhaDACELULA(const QString& Caso) {
-  static const char* const produto =
-      "F2: a document's item cell \"Codigo\" takes a code no product holds and the save stores it over the "
-      "item's product, with no word";
-  static const std::map<QString, const char*> falhas{{QStringLiteral("difPRODUTOs.CODIGO 'ZZZ'"), produto}};
-  const auto f = falhas.find(Caso);
-  return f == falhas.cend() ? nullptr : f->second;
-}
+const char* rFalhaDACELULA(const QString&) { return nullptr; }
 
 // The faults of single entries of the entry sweep, by entry, value and way of leaving.
-const char* rFalhaDAENTRADA(const QString& Caso) {
-  if (Caso.startsWith(QStringLiteral("ddApartirDE '")) &&
-      (Caso.endsWith(QStringLiteral(" Enter")) || Caso.endsWith(QStringLiteral(" click"))))
-    return rFalhaDIGITADO("Entradas/APartirDeImpossivelPorEnter");
-  if (Caso.startsWith(QStringLiteral("dTOTAL_DO_ISS '")) && Caso.endsWith(QStringLiteral(" click")))
-    return rFalhaDIGITADO("Entradas/TotalDoIssComDuasVirgulasPorClique");
-  return nullptr;
-}
+const char* rFalhaDAENTRADA(const QString&) { return nullptr; }
 
 // A stored record of a form: the menu that opens the form, the rows that make it, the key
 // the bar loads it by.
@@ -341,7 +310,9 @@ QList<ValorCELULA> rValoresCELULA(TSG* G, qint32 Col) {
     if (algarismos > 0 && algarismos < 15) r << ValorCELULA{QString(algarismos + 1, u'9'), {}};
     if (rUTILcampoNAOnegativo(campo) || naLISTA(G->CamposNAOnegativos) || rCampoDEreferencia(campo))
       r << ValorCELULA{QStringLiteral("-5"), {}};
-    if (rUTILcampoPERCENTUAL(campo) || naLISTA(G->CamposPERCENTUAIs)) r << ValorCELULA{QStringLiteral("150"), {}};
+    // A percentage by its name, by the grid's list or by its caption ("Desc.%").
+    if (rUTILcampoPERCENTUAL(campo) || naLISTA(G->CamposPERCENTUAIs) || f.LabelField.trimmed().endsWith(u'%'))
+      r << ValorCELULA{QStringLiteral("150"), {}};
   }
   // A number or code no record of its register holds.
   if (rCampoDEreferencia(campo)) r << ValorCELULA{tipo == u"N" ? QStringLiteral("8888") : QStringLiteral("ZZZ"), {}};
@@ -679,6 +650,13 @@ bool rEntradaDEreferencia(TME* Me) {
   return rReferenciaDAcoluna(Me->TabelaDESTINO, Me->Campo.Campo.trimmed()) != nullptr;
 }
 
+// The entry takes a percentage: by its field's name, by the form's word, or by the caption
+// it is typed under ("Comissão %").
+bool rEntradaPERCENTUAL(TME* Me) {
+  return rUTILcampoPERCENTUAL(Me->Campo.Campo.trimmed()) || Me->Percentual ||
+         Me->rNomeDAentrada().trimmed().endsWith(u'%');
+}
+
 // Wrong values for the entry, by its kind: an impossible hour or date, a number of the
 // wrong kind, past its digits, below zero or past 100 where the field never is, a number
 // or code no register holds.
@@ -692,9 +670,8 @@ QStringList rValoresENTRADA(TME* Me) {
     r << QStringLiteral("1.234,5,6") << QStringLiteral("abc");
     const qint32 algarismos = rUTILalgarismosDOcampo(Me->Campo.Tamanho, Me->Campo.Decimais);
     if (algarismos > 0 && algarismos < 15) r << QString(algarismos + 1, u'9');
-    if (rUTILcampoNAOnegativo(campo) || rUTILcampoPERCENTUAL(campo) || Me->Percentual || rEntradaDEreferencia(Me))
-      r << QStringLiteral("-5");
-    if (rUTILcampoPERCENTUAL(campo) || Me->Percentual) r << QStringLiteral("150");
+    if (rUTILcampoNAOnegativo(campo) || rEntradaPERCENTUAL(Me) || rEntradaDEreferencia(Me)) r << QStringLiteral("-5");
+    if (rEntradaPERCENTUAL(Me)) r << QStringLiteral("150");
   }
   if (rEntradaDEreferencia(Me)) r << (tipo == u'N' ? QStringLiteral("8888") : QStringLiteral("ZZZ"));
   return r;
@@ -1220,7 +1197,7 @@ QString rMaiorVALOR(TME* Me) {
   const QString campo = rUTILmaiusculo(Me->Campo.Campo.trimmed());
   if (Me->Campo.Tipo.toUpper() != u'N' || rEntradaDEreferencia(Me) || campo.startsWith(QStringLiteral("QTD")))
     return {};
-  if (rUTILcampoPERCENTUAL(campo) || Me->Percentual) return QStringLiteral("100");
+  if (rEntradaPERCENTUAL(Me)) return QStringLiteral("100");
   const qint32 algarismos = rUTILalgarismosDOcampo(Me->Campo.Tamanho, Me->Campo.Decimais);
   if (algarismos <= 0 || algarismos > 15) return {};
   QString v(algarismos, u'9');

@@ -77,6 +77,14 @@ protected:
   TSG* grade() const { return f->difPRODUTOs->SG; }
   void item(int linha, const QString& grupo, const QString& codigo, const QString& qtd, const QString& preco,
             const QString& minimo = QString(), const QString& desconto = QString()) {
+    // An item names a registered product: one the test did not register is, outside the
+    // stock count.
+    QString nome = codigo.toUpper();
+    nome.remove(u' ');
+    if (!codigo.trimmed().isEmpty() &&
+        contar("FPRODUTO", "UPPER(REPLACE(CODIGO, ' ', '')) = '" + QString(nome).replace("'", "''") + "'") == 0)
+      sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, ?, ?, 0, 'N')",
+          {9000 + contar("FPRODUTO"), grupo.trimmed(), codigo.trimmed()});
     TSG* sg = grade();
     const int r = sg->RowINI + linha;
     sg->rSetCELL(r, "GRUPO", grupo);
@@ -358,6 +366,8 @@ void OrcaEVENTO::quote() {
   abrir();
   // An old order holds the highest number.
   sql("INSERT INTO FPEDI (PEDIDO, ORCAMENTO, IDENTIFICADORUNIVERSAL) VALUES (5000, '1', 'VELHO')");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', 'C1', 9, 'S')");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (2, 'G1', 'C2', 9, 'S')");
   cabecalho("120");
   item(0, "G1", "C1", "2", "10,00");
   item(1, "G1", "C2", "1", "15,00");
@@ -368,8 +378,6 @@ void OrcaEVENTO::quote() {
         {i * 30, QString("R%1").arg(i)});
   sql("INSERT INTO FFORNEPRORCA (ORCAMENTO, GRUPO, CODIGO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'G1', 'C1', 'FP')");
   sql("INSERT INTO FMOTORISTAORCA (ORCAMENTO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'MO')");
-  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', 'C1', 9, 'S')");
-  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (2, 'G1', 'C2', 9, 'S')");
   carregar("120");
 }
 
@@ -614,6 +622,38 @@ TEST_F(OrcaEVENTO, ACodeWithAnApostropheIsLookedUpSafely) {
   EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
   EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA"), QStringList{"C'1"});
   EXPECT_EQ(contar("FPRODUTO"), 1);
+}
+
+// A code typed in an item's cell is looked up as the row's own look-up and the stock
+// check look it up: one no product holds is refused at Enter and by the save in the
+// system's words, naming the cell and the code, and nothing is written; a stored item
+// naming a product deleted since is saved again as it is.
+TEST_F(OrcaEVENTO, AnItemsCodeNoProductHoldsIsRefusedInWords) {
+  quote();
+  ASSERT_FALSE(HasFatalFailure());
+  const QStringList antes = linhas("SELECT GRUPO, CODIGO FROM FIORCA ORDER BY CODIGO");
+  TSG* sg = grade();
+  const QString recusa =
+      QStringLiteral("O  VALOR  ZZZ  DE  Codigo ( LINHA 1 )  PRODUTO  NÃO  CADASTRADO ..  CORRIJA  O  VALOR");
+  boxes.clear();
+  rDigitarCELULA(sg, 0, "CODIGO", QStringLiteral("ZZZ"));
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "CODIGO").trimmed(), QStringLiteral("ZZZ"));
+  EXPECT_TRUE(mostrou(recusa)) << todas().toStdString();
+  boxes.clear();
+  EXPECT_FALSE(salvar());
+  EXPECT_TRUE(mostrou(recusa)) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT GRUPO, CODIGO FROM FIORCA ORDER BY CODIGO"), antes);
+  // A code a product holds is taken.
+  boxes.clear();
+  rDigitarCELULA(sg, 0, "CODIGO", QStringLiteral("C2"));
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "CODIGO").trimmed(), QStringLiteral("C2"));
+  EXPECT_FALSE(todas().contains(QStringLiteral("NÃO  CADASTRADO"))) << todas().toStdString();
+  // The product of a stored item deleted since: the quote is saved again with it.
+  carregar("120");
+  sql("DELETE FROM FPRODUTO WHERE CODIGO = 'C2'");
+  boxes.clear();
+  EXPECT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT GRUPO, CODIGO FROM FIORCA ORDER BY CODIGO"), antes);
 }
 
 // The quick pass clears only the rows the full check would clear: owned 5 of each
@@ -1048,10 +1088,13 @@ TEST_F(OrcaEVENTO, AnOrderIsCopiedIntoANewQuote) {
   sql("INSERT INTO FPEDI (PEDIDO, ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, GEROU_OUTRO_DOC, DATAINI, DATAFIM, ENTREGA, "
       "RETORNO, IDENTIFICADORUNIVERSAL) VALUES (77, '99', 7, 'FESTAS LTDA', 'S', '2018-03-10', '2018-03-12', "
       "'2018-03-10', '2018-03-12', 'P77')");
-  for (const char* c : {"C5", "C6"})
+  for (const char* c : {"C5", "C6"}) {
     sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE, DIARIAS, PRECO, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM) "
         "VALUES (77, 'G1', ?, 3, 1, 4, 12, 12)",
         {QString::fromLatin1(c)});
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, 'G1', ?, 0, 'N')",
+        {9100 + contar("FPRODUTO"), QString::fromLatin1(c)});
+  }
   sql("INSERT INTO FRECEBER (PEDIDO, DIAS, VALOR) VALUES (77, 30, 24)");
   sql("INSERT INTO FENDPEDIDO (PEDIDO, RUA) VALUES (77, 'RUA P')");
   sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE) VALUES (78, 'G1', 'OUTRO', 1)");

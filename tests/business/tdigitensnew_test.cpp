@@ -144,6 +144,8 @@ TEST_F(ItensNEW, LeavingAnAmountEditRecomputesAndTheQuoteIsSavedWithItsTotal) {
 }
 
 TEST_F(ItensNEW, SavedRowsComeBackCellByCell) {
+  produto("G1", "C1", "CAIXA", 10, 8);
+  produto("G2", "C2", "MESA", 10, 8);
   montarORCAMENTO();
   const QStringList campos{"CODIGO",  "GRUPO",      "DESCRICAO", "LOCAL_DO_EQUIPAMENTO",
                            "DIARIAs", "QUANTIDADE", "PRECO",     "DescontoP"};

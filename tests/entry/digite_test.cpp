@@ -589,6 +589,13 @@ TEST_F(DigiteTest, TypedAmountsAndDatesAreKeptAsMeantOrRefusedInWords) {
       {"Desconto%;DescontoP;N;5;2", "-5", "-5",
        "O  VALOR  -5  DE  Desconto%  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR"},
       {"Desconto%;DescontoP;N;5;2", "12,5", "12,5", ""},
+      // A percentage by the caption it is typed under, whatever its field's name.
+      {"Comissão %;COMISSAO;N;9;2;", "150", "150",
+       "O  VALOR  150  DE  Comissão %  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR"},
+      {"Comissão %;COMISSAO;N;9;2;", "-5", "-5",
+       "O  VALOR  -5  DE  Comissão %  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR"},
+      {"Comissão %;COMISSAO;N;9;2;", "100", "100", ""},
+      {"Comissão;COMISSAO;N;9;2;", "150", "150", ""},
       {"Desconto;DESCONTO;N;9;2;", "-5", "-5",
        "O  VALOR  -5  DE  Desconto  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
       {"Quantidade;QUANTIDADE;N;11;0;", "-5", "-5",

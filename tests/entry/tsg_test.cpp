@@ -538,7 +538,7 @@ TEST_F(GradeBuscaTest, ACellKeepsTheDecimalsItsColumnKeeps) {
 // Refused in words naming the column and line; the cell keeps what was typed.
 TEST_F(GradeBuscaTest, ACellIsReadAgainstItsFieldAndItsColumn) {
   montar({"Qtd;QUANTIDADE;N;11;0;", "Preço;PRECO;N;9;2;", "Diarias;DIARIAs;n;5;0;", "Desc.%;DescontoP;n;7;2;",
-          "Valor;VALOR;n;9;2;"},
+          "Valor;VALOR;n;9;2;", "Comissão %;COMISSAO;n;9;2;"},
          [](TSG* g) {
            g->QuantidadeLINHAS = 2;
            g->rSetTabelaDESTINO(QStringLiteral("fProduto"));
@@ -563,6 +563,12 @@ TEST_F(GradeBuscaTest, ACellIsReadAgainstItsFieldAndItsColumn) {
        "DA  VÍRGULA )" +
            corrija},
       {"VALOR", "-5", ""},
+      // A percentage by its caption, whatever its field's name.
+      {"COMISSAO", "150",
+       "O  VALOR  150  DE  Comissão % ( LINHA 1 )  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100" + corrija},
+      {"COMISSAO", "-5",
+       "O  VALOR  -5  DE  Comissão % ( LINHA 1 )  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100" + corrija},
+      {"COMISSAO", "100", ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
