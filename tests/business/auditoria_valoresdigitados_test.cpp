@@ -51,12 +51,6 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
   static const char* const comissao =
       "F1: the agency's \"Comissão %\" takes a percentage past 100 or below zero and stores it: the rule of a "
       "percentage is found by the field's name, and COMISSAO is not among the names";
-  static const char* const sinal =
-      "F3: in a register's search list a \"-\" typed first in a number cell never reaches the cell, and \"5\" "
-      "then is taken or dropped with no word";
-  static const char* const listaRESTO =
-      "F3: a list cell outside a register's own list (a date in the marking lists, a cost's supplier) is not "
-      "yet told when it is refused, or takes a negative number";
   static const char* const inicio =
       "F4: an impossible date typed in the instalments' \"A  partir  de\" and left by Enter or by a click (not "
       "by Tab) empties the entry and the save asks only \"CONFIRMA  A  ALTERAÇÃO\": the document's receivables "
@@ -71,12 +65,7 @@ const char* rFalhaDIGITADO(const std::string& Caso) {
       {"Entradas/APartirDeImpossivelPorEnter", inicio},
       {"Entradas/APartirDeImpossivelPorClique", inicio},
       {"Entradas/TotalDoIssComDuasVirgulasPorClique", issCLIQUE},
-      {"Listas/Clientes", sinal},
-      {"Listas/Produtos", sinal},
       {"Listas/Agencias", comissao},
-      {"Listas/GerenciaDePedidos", sinal},
-      {"Listas/GerenciaOperacional", sinal},
-      {"Listas/CustosDeTerceiros", listaRESTO},
   };
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
