@@ -57,6 +57,23 @@ bool horaDIGITADA(const QString& Digitado, bool Segundos, QString& Hora) {
   return true;
 }
 
+// Columns naming a register's record that only a list writes straight: the documents'
+// supplier grids looks its numbers up on its own (the supplier's name follows the number),
+// so they are not among the declared columns, whose look-up every grid writing them runs.
+const ReferenciaREGISTRO* referenciaDAlista(const QString& Tabela, const QString& Campo) {
+  static const QList<ReferenciaREGISTRO> daLISTA{
+      {QStringLiteral("fFornePRped"), QStringLiteral("NUM_FORNECEDOR"), QStringLiteral("fFornec"),
+       QStringLiteral("NUM_FORNECEDOR"), QStringLiteral("FORNECEDORES")},
+      {QStringLiteral("fFornePRorca"), QStringLiteral("NUM_FORNECEDOR"), QStringLiteral("fFornec"),
+       QStringLiteral("NUM_FORNECEDOR"), QStringLiteral("FORNECEDORES")},
+  };
+  if (const ReferenciaREGISTRO* r = rReferenciaDAcoluna(Tabela, Campo)) return r;
+  for (const ReferenciaREGISTRO& r : daLISTA)
+    if (rUTILigual(r.Tabela, rUTILtabelaDoSQL(Tabela.section(u';', 0, 0))) && rUTILigual(r.Campo, Campo.trimmed()))
+      return &r;
+  return nullptr;
+}
+
 }  // namespace
 
 bool TDBG::rCampoDAchave(const QString& Campo) const {
@@ -126,7 +143,7 @@ QString TDBG::rRecusaDAcelula(qint32 Coluna, QString& Valor) const {
   }
   // A number or code naming a register's record: one the register holds, or the one the
   // row already keeps.
-  if (const ReferenciaREGISTRO* r = tabela.isEmpty() ? nullptr : rReferenciaDAcoluna(tabela, campo)) {
+  if (const ReferenciaREGISTRO* r = tabela.isEmpty() ? nullptr : referenciaDAlista(tabela, campo)) {
     const ValorREFERIDO como = rConferirREFERENCIA(*r, aceito);
     if (como == ValorREFERIDO::NaoLIDO) return rTextoTABELAilegivel(r->Registro);
     if (como != ValorREFERIDO::Aceito) {

@@ -48,19 +48,7 @@ namespace auditoria_digitado {
 
 // The faults these cases show, by case: each case stays skipped until its fault is mended.
 const char* rFalhaDIGITADO(const std::string& Caso) {
-  static const char* const sinal =
-      "F3: in a register's search list a \"-\" typed first in a number cell never reaches the cell, and \"5\" "
-      "then is taken or dropped with no word";
-  static const char* const listaRESTO =
-      "F3: a list cell outside a register's own list (a date in the marking lists, a cost's supplier) is not "
-      "yet told when it is refused, or takes a negative number";
-  static const std::map<std::string, const char*> falhas{
-      {"Listas/Clientes", sinal},
-      {"Listas/Produtos", sinal},
-      {"Listas/GerenciaDePedidos", sinal},
-      {"Listas/GerenciaOperacional", sinal},
-      {"Listas/CustosDeTerceiros", listaRESTO},
-  };
+  static const std::map<std::string, const char*> falhas{};
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
 }

@@ -273,3 +273,82 @@ TEST_F(GradeRELATORIO, TheCellEditorNeedsTheTypingButtonAndTheRightToChange) {
   QTest::keyClick(g->meDIGITE, Qt::Key_Return);
   EXPECT_EQ(valor("DESCONTOP", "U1"), "5");
 }
+
+// A "-" typed first in a number cell reaches what the cell is judged by: "-5" is refused
+// in words naming it where the field never is below zero, and the stored value stays.
+TEST_F(GradeRELATORIO, AMinusTypedFirstIsJudgedWithTheNumber) {
+  montarFORMULARIO();
+  cliente(1, "ANA", "U1");
+  sql("UPDATE FCLIENTE SET DESCONTOP = 5");
+  TEpcaGRID* g = grade();
+  celula(g, 0, 3);
+  for (const char ch : std::string("-5")) QTest::keyClick(QApplication::focusWidget(), ch);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::qWait(20);
+  EXPECT_EQ(valor("DESCONTOP", "U1"), "5");
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("-5"))) << mensagens()[0].toStdString();
+}
+
+// The list of an order's third-party costs: a supplier number typed is looked up in the
+// suppliers, as the order's supplier grid looks it up; an unknown or negative number is
+// refused in words and the row keeps its supplier, a registered one is written.
+namespace {
+
+// The costs' list over the suppliers' tables alone.
+class ListaCUSTOs : public EntradaTest {
+protected:
+  void SetUp() override {
+    EntradaTest::SetUp();
+    if (HasFatalFailure()) return;
+    usarBANCO({"fAutoCod", "fFornec", "fFornePRped"}, {}, QStringLiteral("custos.fdb"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    rLimparCOMANDOsREGISTRADOs();
+  }
+  void TearDown() override {
+    delete fV1.data();
+    EntradaTest::TearDown();
+  }
+  QStringList linhas(const QString& s) const { return rLinhasSQL(rConexaoSERVIDOR(1), s); }
+};
+
+}  // namespace
+
+TEST_F(ListaCUSTOs, ASuppliersNumberTypedInTheListIsLookedUp) {
+  sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F3', 3, 'LOCA SOM')");
+  sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F4', 4, 'SOM SUL')");
+  sql("INSERT INTO FFORNEPRPED (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, PRECO) "
+      "VALUES ('PED58', 901, '58', 3, 'LOCA SOM', 10)");
+  IniciouSYS = SistemaRODANDO;
+  auto* g = new TEpcaGRID(form);
+  g->setTabelaORIGEM("fFornePRped;oPEDIDO");
+  g->setCAMPOS({"nº fornec;NUM_Fornecedor;N;8;0;", "Preço;PRECO;N;9;2;", "Pedido;PEDIDO;c;10;0;"});
+  g->rSetVerBOTOES(8079 | (1u << verDigitar));
+  g->setGeometry(0, 0, 620, 340);
+  g->show();
+  QApplication::processEvents();
+  const auto fornecedor = [this] { return linhas("SELECT NUM_FORNECEDOR FROM FFORNEPRPED"); };
+  struct Caso {
+    const char* Texto;
+    const char* Aviso;  // empty: written
+    const char* Guardado;
+  };
+  for (const Caso& c : {Caso{"99", "NÃO  ESTÁ  CADASTRADO  EM  FORNECEDORES", "3"},
+                        Caso{"-5", "NÃO  PODE  SER  NEGATIVO", "3"}, Caso{"4", "", "4"}}) {
+    SCOPED_TRACE(c.Texto);
+    boxes.clear();
+    g->DBG->setFocus();
+    g->DBG->setCurrentIndex(g->DBG->model()->index(0, 0));
+    for (const char ch : std::string(c.Texto)) QTest::keyClick(QApplication::focusWidget(), ch);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(fornecedor(), QStringList{QString::fromLatin1(c.Guardado)});
+    if (*c.Aviso == 0) {
+      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(" | ").toStdString();
+      continue;
+    }
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].contains(QString::fromUtf8(c.Aviso))) << mensagens()[0].toStdString();
+  }
+}
