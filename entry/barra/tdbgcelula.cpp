@@ -58,7 +58,7 @@ bool horaDIGITADA(const QString& Digitado, bool Segundos, QString& Hora) {
 }
 
 // Columns naming a register's record that only a list writes straight: the documents'
-// supplier grids looks its numbers up on its own (the supplier's name follows the number),
+// supplier grids look their numbers up on their own (the supplier's name follows the number),
 // so they are not among the declared columns, whose look-up every grid writing them runs.
 const ReferenciaREGISTRO* referenciaDAlista(const QString& Tabela, const QString& Campo) {
   static const QList<ReferenciaREGISTRO> daLISTA{
