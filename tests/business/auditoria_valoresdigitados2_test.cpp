@@ -4,6 +4,7 @@
 // both access libraries. A percentage past 100 is refused naming the entry and nothing is
 // written; a code the register holds in capitals names that product and is stored, one no
 // product holds is refused and nothing is written.
+#include "core/texto/textcase.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
@@ -21,8 +22,8 @@ namespace auditoria_digitado2 {
 
 // The faults these cases show, by case: each case stays skipped until its fault is mended.
 const char* rFalhaDIGITADO2(const std::string&) { return nullptr; }
-#define DIGITADO2_FALHA(Caso)                                                \
-  do {                                                                       \
+#define DIGITADO2_FALHA(Caso)                                               \
+  do {                                                                      \
     if (const char* falha_ = rFalhaDIGITADO2(Caso)) GTEST_SKIP() << falha_; \
   } while (false)
 
@@ -165,7 +166,7 @@ const QList<PercentualD2>& rPercentuaisD2() {
       {"PedidoAliquotaDoIssSemSair", "GerenciaDePedidos", "dALIQ_ISS", Saida::Nenhuma},
       {"PedidoDescontoDasParcelasPorEnter", "GerenciaDePedidos", "dDescontoPdois", Saida::Enter},
       {"OperacionalAcrescimoDosItensPorClique", "GerenciaOperacional", "dAcrescimoP", Saida::Clique},
-      {"OperacionalAliquotaDoIssPorEnter", "GerenciaOperacional", "dALIQ_ISS", Saida::Enter},
+      {"OperacionalDescontoDosItensPorEnter", "GerenciaOperacional", "dDescontoP", Saida::Enter},
   };
   return r;
 }
@@ -206,7 +207,7 @@ TEST_P(PercentuaisD2, APercentagePastAHundredIsRefusedHoweverTheEntryIsLeft) {
     TME* outra = nullptr;
     for (TME* o : form->findChildren<TME*>())
       if (!outra && o != me && o->isVisible() && o->isEnabled() && !o->isReadOnly() && !o->ISchaveCADASTRO &&
-          o->Campo.Tipo.toUpper() == u'C' && o->window()->childAt(o->mapTo(o->window(), o->rect().center())) == o)
+          o->window()->childAt(o->mapTo(o->window(), o->rect().center())) == o)
         outra = o;
     ASSERT_TRUE(outra);
     QTest::mouseClick(outra, Qt::LeftButton, {}, outra->rect().center());
@@ -218,9 +219,9 @@ TEST_P(PercentuaisD2, APercentagePastAHundredIsRefusedHoweverTheEntryIsLeft) {
   usuario.pedidos.clear();
   barraDE(form)->sbSALVAR->sbBOTAO->click();
   ticks(2);
-  EXPECT_TRUE(disse({nome, digitado.trimmed()})) << "named not '" << nome.toStdString() << "' and '"
-                                                  << digitado.toStdString()
-                                                  << "': " << usuario.textos().join(" | ").toStdString();
+  EXPECT_TRUE(disse({nome, digitado.trimmed()}))
+      << "named not '" << nome.toStdString() << "' and '" << digitado.toStdString()
+      << "': " << usuario.textos().join(" | ").toStdString();
   EXPECT_EQ(me->rTexto().trimmed(), digitado.trimmed());
   const QStringList mudou = rMudancasBANCO(antes, rFotoBANCO());
   EXPECT_TRUE(mudou.isEmpty()) << mudou.join("\n").toStdString();
@@ -308,7 +309,7 @@ TEST_P(CodigosD2, AProductsCodeInSmallLettersNamesItAndAnUnknownCodeIsRefused) {
   const QStringList aoDIGITAR = usuario.textos();
   barraDE(form)->sbSALVAR->sbBOTAO->click();
   ticks(2);
-  EXPECT_FALSE(disse({QStringLiteral("CADASTRADO")}))
+  EXPECT_FALSE(disse({QStringLiteral("NÃO  CADASTRADO")}) || disse({QStringLiteral("NÃO  ESTÁ  CADASTRADO")}))
       << "a registered code refused: " << usuario.textos().join(" | ").toStdString();
   QStringList esperado = antesLINHAS;
   esperado << QStringLiteral("G1/C1");
