@@ -3,6 +3,7 @@
 #include "app/criatabelas.h"
 #include "app/dependentes.h"
 #include "app/esquemabanco.h"
+#include "core/catalogo/catalogo.h"
 #include "app/fv1.h"
 #include "app/menuprincipal.h"
 #include "core/arquivos/arquivos.h"
@@ -845,12 +846,15 @@ void rLibMPapagarPRODUTOs(const QString& Senha) {
   // other row a product owns (serial numbers, photos, stock), and the product numbering
   // started again, go together or not at all: no row left in those tables and no product
   // number other than 1, so that the next product numbered 1 finds none of the old one's
-  // rows as its own. A row another workstation holds leaves every table as it was; the
-  // click tries again, four times in all.
+  // rows as its own (a database made before one of those tables has none of its rows). A
+  // row another workstation holds leaves every table as it was; the click tries again,
+  // four times in all.
   ArrayString Tabelas{QStringLiteral("fProduto"), QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"),
                       QStringLiteral("fPrecoPR"), QStringLiteral("fItensPR")};
   for (const PendenteTABELA& t : rDeclaracaoREGISTRO(TipoREGISTRO::Produto).Pendentes)
-    if (t.Vinculo == VinculoPENDENTE::Proprias && !rUTILtabelaNAlista(Tabelas, t.Tabela)) Tabelas << t.Tabela;
+    if (t.Vinculo == VinculoPENDENTE::Proprias && !rUTILtabelaNAlista(Tabelas, t.Tabela) &&
+        rTabelaEXISTEbanco(rUTILservidorDAtabela(t.Tabela), t.Tabela))
+      Tabelas << t.Tabela;
   const QString Numeracao =
       QStringLiteral("Select Count(*) From fAutoCod Where UPPER(CAMPO) = 'NUM_PRODUTO' And CODIGO IS DISTINCT FROM 1");
   PassoGRAVACAO p;

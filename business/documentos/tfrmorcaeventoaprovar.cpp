@@ -49,6 +49,8 @@ constexpr CopiaORCAMENTO CopiasAPROVACAO[] = {
     {"fEndORCA", "fEndPEDIDO", true},
     {"fOperadorORCA", "fOperadorPEDI", false},
     {"fIOrca", "fIPedi", false},
+    // The items' sub-items (an older installation's) go with their items.
+    {"fSIOrca", "fSIPedi", false},
     {"fOrcaREC", "fReceber", false},
     {"fMotoristaORCA", "fMotoristaPEDI", false},
     {"fEquipeMONTAorca", "fEquipeMONTAped", false},

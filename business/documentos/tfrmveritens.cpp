@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include <algorithm>
+
 QPointer<TfrmVerITENs>& frmVerITENs = NegociosESTADO.frmVerITENs;
 
 namespace {
@@ -163,9 +165,17 @@ void TfrmVerITENs::rCorrigirPRODUTOs() {
       }
     }
     if (tabela != QLatin1String("fPrecoPR")) continue;
-    // The prices of products that no longer exist go; a row without code stays.
+    // The prices of products that no longer exist go; a row without code stays, and so
+    // does a row a product takes by the rule above (its code, with a group that is empty
+    // or the product's).
+    const auto deUMproduto = [&produtos](const Registro& x) {
+      return std::any_of(produtos.cbegin(), produtos.cend(), [&x](const Registro& p) {
+        return !p.Codigo.isEmpty() && rUTILigual(x.Codigo, p.Codigo) &&
+               (x.Grupo.isEmpty() || p.Grupo.isEmpty() || rUTILigual(x.Grupo, p.Grupo));
+      });
+    };
     for (const Registro& x : std::as_const(linhas)) {
-      if (x.Codigo.isEmpty() || existentes.contains(chave(x.Grupo, x.Codigo))) continue;
+      if (x.Codigo.isEmpty() || existentes.contains(chave(x.Grupo, x.Codigo)) || deUMproduto(x)) continue;
       escritas << [tabela, x] { return fV2->rDelete(tabela, tabela, {kID, kNUM}, {x.Id, x.Num}); };
       feitos << tabela + QStringLiteral("  ") + x.Grupo + QStringLiteral(" .. ") + x.Codigo +
                     QStringLiteral("  excluido ( produto  inexistente )");

@@ -222,11 +222,7 @@ const QList<AprovacaoTABELA>& rAprovacoes() {
   static const QList<AprovacaoTABELA> casos{
       {"Itens", "fIOrca", "fIPedi", {}},
       {"Parcelas", "fOrcaREC", "fReceber", {}},
-      {"Subitens",
-       "fSIOrca",
-       "fSIPedi",
-       {{"GRUPO", "G1"}, {"CODIGO", "C1"}, {"DESCRICAO", "CABO"}, {"QUANTIDADE", 2}},
-       "F1: a quote whose item has a sub-item is approved; the order is made without the sub-item"},
+      {"Subitens", "fSIOrca", "fSIPedi", {{"GRUPO", "G1"}, {"CODIGO", "C1"}, {"DESCRICAO", "CABO"}, {"QUANTIDADE", 2}}},
       {"Fornecedores",
        "fFornePRorca",
        "fFornePRped",
@@ -307,8 +303,6 @@ TEST_F(AuditoriaDEPENDENTES5, AnApprovalWhoseNumberIsTakenLeavesThatOrderAlone) 
 // code (its group left empty, as the price lists write it) is the product's: it is linked
 // and stays; only the row of a product that does not exist goes.
 TEST_F(AuditoriaDEPENDENTES5, TheProductCheckKeepsEveryRowOfAnExistingProduct) {
-  GTEST_SKIP() << "F2: \"Verificar  itens\", products: a price row of product C1 with no group is linked to the "
-                  "product and then deleted as a price of no product";
   rLinhaAUDITORIA(*banco, "fPrecoPR",
                   {{"IDENTIFICADORUNIVERSAL", "VELHO1"}, {"NUM_PRODUTO", 1}, {"CODIGO", "C1"}, {"PRECO", 9.0}});
   rLinhaAUDITORIA(*banco, "fPrecoPR",
@@ -324,10 +318,13 @@ TEST_F(AuditoriaDEPENDENTES5, TheProductCheckKeepsEveryRowOfAnExistingProduct) {
   ticks(2);
   const QString dito = frmVerITENs->mRESULT->toPlainText();
   delete frmVerITENs.data();
-  const QStringList resto = diferencas(
-      foto, {"^FPRECOPR 'VELHO5'#'\\d+' gone$", "^FPRECOPR 'VELHO1'.* IDENTIFICADORUNIVERSAL: 'VELHO1' -> 'PRO1'$",
-             "^FCFGFISC 'VELHOF'.* IDENTIFICADORUNIVERSAL: 'VELHOF' -> 'PRO1'$"});
+  // A row linked takes the product's universal key, by which the picture names rows: it
+  // shows as gone under its old key and new under the product's, its record number kept.
+  const QStringList resto =
+      diferencas(foto, {"^FPRECOPR 'VELHO5'#'\\d+' gone$", "^FPRECOPR 'VELHO1'#'1' gone$", "^FPRECOPR 'PRO1'#'1' new$",
+                        "^FCFGFISC 'VELHOF'#'1' gone$", "^FCFGFISC 'PRO1'#'1' new$"});
   EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString() << "\nresult: " << dito.toStdString();
+  EXPECT_EQ(linhas("SELECT TRIM(IDENTIFICADORUNIVERSAL), TRIM(CODIGO), PRECO FROM FPRECOPR"), QStringList{"PRO1|C1|9"});
 }
 
 // "Copiar  campo  preço  dos  produtos  na  1º  tabela  de  preços": each product has one

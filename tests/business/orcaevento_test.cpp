@@ -1687,10 +1687,14 @@ TEST_P(ConsultaFALHA, ALookUpThatCannotReadIsToldLeavesNothingAndIsNotSaved) {
     sql("INSERT INTO FPEDI (PEDIDO, ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, GEROU_OUTRO_DOC, DATAINI, DATAFIM, ENTREGA, "
         "RETORNO, IDENTIFICADORUNIVERSAL) VALUES (77, '99', 7, 'FESTAS LTDA', 'S', '2018-03-10', '2018-03-12', "
         "'2018-03-10', '2018-03-12', 'P77')");
-    for (const char* codigo : {"C5", "C6"})
+    for (const char* codigo : {"C5", "C6"}) {
       sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE, DIARIAS, PRECO, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM) "
           "VALUES (77, 'G1', ?, 3, 1, 4, 12, 12)",
           {QString::fromLatin1(codigo)});
+      // The order's products are registered: the copy's save looks them up.
+      sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, 'G1', ?, 0, 'N')",
+          {9100 + contar("FPRODUTO"), QString::fromLatin1(codigo)});
+    }
     sql("INSERT INTO FENDPEDIDO (PEDIDO, RUA) VALUES (77, 'RUA P')");
     f->egPEDIDOs->rRefreshATUALIZAR();
     ASSERT_EQ(f->egPEDIDOs->DBG->model()->rowCount(), 1);

@@ -116,8 +116,12 @@ const QList<LugarREFERENCIA>& rLugaresREFERENCIA() {
   static const QList<LugarREFERENCIA> lugares{
       {"TfrmOrcaEVENTO", orcamentos, "sdNUM_CLIENTE", nullptr, "Cliente Nº", "500", kCLIENTEsERRADOs, "8", "fOrca",
        "NUM_CLIENTE", kORCAMENTO},
+      {"TfrmOrcaEVENTO", orcamentos, "difPRODUTOs", "CODIGO", "Codigo", "500", kPRODUTOsERRADOs, "C2", "fIOrca",
+       "CODIGO", kORCAMENTO},
       {"TfrmPedidoGERAL", pedidos, "sdNUM_CLIENTE", nullptr, "Cliente Nº", "600", kCLIENTEsERRADOs, "8", "fPedi",
        "NUM_CLIENTE", kDOCUMENTO},
+      {"TfrmPedidoGERAL", pedidos, "difPRODUTOs", "CODIGO", "Codigo", "600", kPRODUTOsERRADOs, "C2", "fIPedi", "CODIGO",
+       kDOCUMENTO},
       {"TfrmPedidoGERAL", pedidos, "dimMOTORISTAs", "NUM_MOTORISTA", "Nº do MOTORISTA", "600", kMOTORISTAsERRADOs, "13",
        "fMotoristaPEDI", "NUM_MOTORISTA", kDOCUMENTO},
       {"TfrmPedidoGERAL", pedidos, "dimOPERADOR", "NUM_FUNCIONARIO", "Nº do FUNCIONARIO", "600", kEQUIPEerrados, "12",
@@ -128,6 +132,8 @@ const QList<LugarREFERENCIA>& rLugaresREFERENCIA() {
        "12", "fEquipeDESMONTAped", "NUM_FUNCIONARIO", kDOCUMENTO},
       {"TfrmPedidoEVENTO", operacional, "sdNUM_CLIENTE", nullptr, "Cliente Nº", "600", kCLIENTEsERRADOs, "8", "fPedi",
        "NUM_CLIENTE", kDOCUMENTO},
+      {"TfrmPedidoEVENTO", operacional, "difPRODUTOs", "CODIGO", "Codigo", "600", kPRODUTOsERRADOs, "C2", "fIPedi",
+       "CODIGO", kDOCUMENTO},
       {"TfrmPedidoEVENTO", operacional, "dimMOTORISTAs", "NUM_MOTORISTA", "Nº do MOTORISTA", "600", kMOTORISTAsERRADOs,
        "13", "fMotoristaPEDI", "NUM_MOTORISTA", kDOCUMENTO},
       {"TfrmPedidoEVENTO", operacional, "dimOPERADOR", "NUM_FUNCIONARIO", "Nº do FUNCIONARIO", "600", kEQUIPEerrados,
@@ -424,7 +430,7 @@ TEST(ReferenciasDECLARADAs, TheTableCoversEveryPlaceTheFormsDeclare) {
   tabela.sort(Qt::CaseInsensitive);
   declarados.sort(Qt::CaseInsensitive);
   EXPECT_EQ(declarados.join('\n').toUpper().toStdString(), tabela.join('\n').toUpper().toStdString());
-  EXPECT_EQ(tabela.size(), 20);
+  EXPECT_EQ(tabela.size(), 23);
 }
 
 // A stored quote whose client the register does not hold (stored before the check, or
