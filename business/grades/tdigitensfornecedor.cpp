@@ -144,7 +144,7 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   });
   sgFornePR->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rAgendarCONFERENCIA(); }));
   sgFornePR->ExecExitOK = TIPOprocedureMETHOD(this, [this] {
-    if (SalvandoSYS && !(rConferirFORNECEDOREs(true) && rConferirTMP())) ExitOKsys = false;
+    if (SalvandoSYS && !(rConferirFORNECEDOREs(true) && rConferirTMP() && rConferirITENs())) ExitOKsys = false;
   });
 
   egmFORNECEDOR->DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rDuploCLICKfornecedor(); });
@@ -198,11 +198,65 @@ bool TDigITENsFORNECEDOR::rItemNOpedido(const QString& Grupo, const QString& Cod
   return false;
 }
 
+void TDigITENsFORNECEDOR::rMarcarITEM(const QString& Grupo, const QString& Codigo, qint32 Linha) {
+  if (rUTILisEMPTY(Grupo) || rUTILisEMPTY(Codigo)) return;
+  for (LinhaITEM& i : LinhasITENs)
+    if (rUTILigual(i.Grupo, Grupo) && rUTILigual(i.Codigo, Codigo)) {
+      i.Linha = Linha;
+      return;
+    }
+  LinhasITENs << LinhaITEM{Grupo, Codigo, Linha};
+}
+
+bool TDigITENsFORNECEDOR::rItemREMOVIDO(const QString& Grupo, const QString& Codigo) const {
+  if (rItemNOpedido(Grupo, Codigo)) return false;
+  for (const LinhaITEM& i : LinhasITENs)
+    if (rUTILigual(i.Grupo, Grupo) && rUTILigual(i.Codigo, Codigo))
+      // Its row emptied is the item removed; a row holding another product is the item
+      // changed, which does not take the suppliers along unseen.
+      return i.Linha >= SG->RowINI && i.Linha <= SG->RowFIM && rUTILisEMPTY(SG->rGetCELL(i.Linha, cGRUPO)) &&
+             rUTILisEMPTY(SG->rGetCELL(i.Linha, cCODIGO));
+  return false;
+}
+
 void TDigITENsFORNECEDOR::rSoDOSitens() {
   TMP.removeIf([this](const LinhaTMP& l) {
     const QString grupo = l.value(cGRUPO), codigo = l.value(cCODIGO);
-    return !rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo) && !rItemNOpedido(grupo, codigo);
+    return !rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo) && rItemREMOVIDO(grupo, codigo);
   });
+}
+
+QList<TDigITENsFORNECEDOR::LinhaTMP> TDigITENsFORNECEDOR::rLinhasAsalvar() const {
+  QList<LinhaTMP> r;
+  const bool soDOitem = !TodosNAgrade;
+  if (soDOitem) {
+    // What rSAVEsgFornePR does with the item the sub-grid shows.
+    if (rUTILisEMPTY(GrupoOLD) || rUTILisEMPTY(CodigoOLD)) return TMP;
+    for (const LinhaTMP& l : TMP)
+      if (!mesmoITEM(l, GrupoOLD, CodigoOLD)) r << l;
+  }
+  for (qint32 linha = sgFornePR->RowINI; linha <= sgFornePR->RowFIM; ++linha) {
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(linha, cNUM))) continue;
+    LinhaTMP l = rLinhaDAgrade(linha);
+    if (rUTILisEMPTY(l.value(cGRUPO))) l.insert(cGRUPO, GrupoOLD);
+    if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, CodigoOLD);
+    if (!soDOitem && (rUTILisEMPTY(l.value(cGRUPO)) || rUTILisEMPTY(l.value(cCODIGO)))) continue;
+    r << l;
+  }
+  return r;
+}
+
+bool TDigITENsFORNECEDOR::rConferirITENs() {
+  for (const LinhaTMP& l : rLinhasAsalvar()) {
+    const QString grupo = l.value(cGRUPO).trimmed(), codigo = l.value(cCODIGO).trimmed();
+    if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo) || rItemNOpedido(grupo, codigo) || rItemREMOVIDO(grupo, codigo))
+      continue;
+    rMenSmallAVISO(QStringLiteral("O  VALOR  ") + grupo + QStringLiteral(" / ") + codigo +
+                   QStringLiteral("  DE  Grupo / Codigo ( FORNECEDOR  Nº  ") + l.value(cNUM).trimmed() +
+                   QStringLiteral(" )  NÃO  É  ITEM  DO  PEDIDO ..  CORRIJA  O  VALOR"));
+    return false;
+  }
+  return true;
 }
 
 QList<ArrayString> TDigITENsFORNECEDOR::rFornecedoresREMOVIDOs() const {
@@ -259,6 +313,8 @@ void TDigITENsFORNECEDOR::rSGforneToTMP() {
     TMP << l;
   }
   CarregadasTMP.clear();
+  LinhasITENs.clear();
+  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) rMarcarITEM(SG->rGetCELL(r, cGRUPO), SG->rGetCELL(r, cCODIGO), r);
   for (const LinhaTMP& l : std::as_const(TMP))
     if (!l.value(cREGISTRO).trimmed().isEmpty()) CarregadasTMP << l;
   SG->rCamposTOTALIZAR();
@@ -317,6 +373,7 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
   }
   rGuardarSUBgrade();
   rTmpTOsgFornePR(grupo, codigo);
+  rMarcarITEM(grupo, codigo, SG->Row());
   GrupoOLD = grupo;
   CodigoOLD = codigo;
   EmGETSET = false;
@@ -535,6 +592,7 @@ void TDigITENsFORNECEDOR::rClear() {
   CodigoOLD.clear();
   TMP.clear();
   CarregadasTMP.clear();
+  LinhasITENs.clear();
   Nomeados.clear();
   TodosNAgrade = false;
   if (sgFornePR) {

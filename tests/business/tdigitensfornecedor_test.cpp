@@ -9,6 +9,8 @@
 #include "entry/barra/tepcagridmini.h"
 #include "ui/caixas/vertexto.h"
 
+#include <functional>
+
 namespace {
 
 class ItensFORNECEDOR : public NegocioTest {
@@ -401,4 +403,92 @@ TEST_F(ItensFORNECEDOR, ASupplierNumberNeverLookedUpIsNeitherStoredBareNorStored
   EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join('\n').toStdString();
   EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL, QUANTIDADE FROM FFORNEPRPED WHERE PEDIDO = '60'"),
             QStringList{"3|GAMA|2"});
+}
+
+// A supplier row is stored under a product the order holds, or refused in words before
+// anything is written, the rows kept in the form: one typed over its product cells for a
+// registered product that is no item, and one left behind when its item was given another
+// product. The rows of an item whose grid row was emptied go with it; the others are stored.
+TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWords) {
+  const auto tabelas = [] {
+    return QStringList{linhas("SELECT PEDIDO FROM FPEDI ORDER BY PEDIDO").join(','),
+                       linhas("SELECT PEDIDO, GRUPO, CODIGO FROM FIPEDI ORDER BY CODIGO").join(','),
+                       linhas("SELECT PEDIDO, NUM_FORNECEDOR, CODIGO FROM FFORNEPRPED ORDER BY CODIGO").join(',')};
+  };
+  const struct {
+    const char* caso;
+    std::function<void()> acao;  // after A (supplier 1) and B (supplier 2) are typed
+    const char* recusa;                // the product named, or none
+    const char* fornecedores;          // stored when the save goes through
+    qsizetype guardadas;               // supplier rows the form keeps after a refusal
+  } casos[] = {
+      {"both items kept", [] {}, nullptr, "61|1|A,61|2|B", 0},
+      {"a row typed over for C",
+       [this] {
+         irPARA(1);
+         fornecedor(1, 3, "1");
+         sub()->rSetCELL(sub()->RowINI + 1, "CODIGO", "C");
+       },
+       "G / C", nullptr, 3},
+      {"a row typed over for C, moved off",
+       [this] {
+         irPARA(1);
+         fornecedor(1, 3, "1");
+         sub()->rSetCELL(sub()->RowINI + 1, "CODIGO", "C");
+         irPARA(0);
+       },
+       "G / C", nullptr, 3},
+      {"A's item given C",
+       [this] {
+         escrever(0, "CODIGO", "C");
+         irPARA(0);
+       },
+       "G / A", nullptr, 2},
+      {"A's item removed",
+       [this] {
+         irPARA(0);
+         grade()->rClearROW(grade()->RowINI);
+         irPARA(1);
+       },
+       nullptr, "61|2|B", 0},
+      {"A's item removed where the sub-grid shows it",
+       [this] {
+         irPARA(0);
+         grade()->rClearROW(grade()->RowINI);
+       },
+       nullptr, "61|2|B", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    BancoDECLARADO::sql(QStringLiteral("DELETE FROM FFORNEPRPED"));
+    BancoDECLARADO::sql(QStringLiteral("DELETE FROM FIPEDI"));
+    BancoDECLARADO::sql(QStringLiteral("DELETE FROM FPEDI"));
+    montarPEDIDO();
+    item(0, "A");
+    item(1, "B");
+    irPARA(0);
+    fornecedor(0, 1, "2");
+    irPARA(1);
+    fornecedor(0, 2, "1");
+    c.acao(*this);
+    pedido->ME->rSet(QStringLiteral("61"));
+    const QStringList antes = tabelas();
+    boxes.clear();
+    const bool salvou = barra->rSalvar(false, false, false);
+    const QString ditas = mensagens().join('\n');
+    if (!c.recusa) {
+      EXPECT_TRUE(salvou) << ditas.toStdString();
+      EXPECT_EQ(tabelas().value(2), QString::fromUtf8(c.fornecedores));
+      continue;
+    }
+    EXPECT_FALSE(salvou);
+    EXPECT_TRUE(ditas.contains(QStringLiteral("O  VALOR  %1  DE  Grupo / Codigo").arg(c.recusa))) << ditas.toStdString();
+    EXPECT_EQ(tabelas(), antes);
+    // Nothing dropped: the row is still the form's, under the product it names.
+    const QStringList produto = QString::fromUtf8(c.recusa).split(" / ");
+    EXPECT_EQ(forne->rLinhasAsalvar().size(), c.guardadas);
+    bool achou = false;
+    for (const auto& l : forne->rLinhasAsalvar()) achou = achou || l.value("CODIGO") == produto[1];
+    EXPECT_TRUE(achou);
+  }
 }
