@@ -231,9 +231,11 @@ QList<TDigITENsFORNECEDOR::LinhaTMP> TDigITENsFORNECEDOR::rLinhasAsalvar() const
   const bool soDOitem = !TodosNAgrade;
   if (soDOitem) {
     // What rSAVEsgFornePR does with the item the sub-grid shows.
-    if (rUTILisEMPTY(GrupoOLD) || rUTILisEMPTY(CodigoOLD)) return TMP;
+    const bool semITEM = rUTILisEMPTY(GrupoOLD) || rUTILisEMPTY(CodigoOLD);
     for (const LinhaTMP& l : TMP)
-      if (!mesmoITEM(l, GrupoOLD, CodigoOLD)) r << l;
+      if (semITEM || !mesmoITEM(l, GrupoOLD, CodigoOLD)) r << l;
+    // Nothing of the sub-grid is stored while it follows no item.
+    if (semITEM) return r;
   }
   for (qint32 linha = sgFornePR->RowINI; linha <= sgFornePR->RowFIM; ++linha) {
     if (rUTILisEMPTY(sgFornePR->rGetCELL(linha, cNUM))) continue;
@@ -247,6 +249,17 @@ QList<TDigITENsFORNECEDOR::LinhaTMP> TDigITENsFORNECEDOR::rLinhasAsalvar() const
 }
 
 bool TDigITENsFORNECEDOR::rConferirITENs() {
+  // The sub-grid has followed no item yet: a supplier typed there has none to go under.
+  if (!TodosNAgrade && (rUTILisEMPTY(GrupoOLD) || rUTILisEMPTY(CodigoOLD)))
+    for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
+      const QString numero = sgFornePR->rGetCELL(r, cNUM).trimmed();
+      if (rUTILisEMPTY(numero) ||
+          (!rUTILisEMPTY(sgFornePR->rGetCELL(r, cGRUPO)) && !rUTILisEMPTY(sgFornePR->rGetCELL(r, cCODIGO))))
+        continue;
+      rMenSmallAVISO(QStringLiteral("FORNECEDOR  Nº  ") + numero +
+                     QStringLiteral("  SEM  ITEM ..  DIGITE  PRIMEIRO  O  ITEM  DO  PEDIDO"));
+      return false;
+    }
   for (const LinhaTMP& l : rLinhasAsalvar()) {
     const QString grupo = l.value(cGRUPO).trimmed(), codigo = l.value(cCODIGO).trimmed();
     if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo) || rItemNOpedido(grupo, codigo) || rItemREMOVIDO(grupo, codigo))

@@ -111,6 +111,27 @@ protected:
                  sub()->rGetCELL(l, "CODIGO");
     return r;
   }
+  // Items A, B and C with a supplier each; C's grid row emptied, the sub-grid showing C's
+  // suppliers or A's; the order saved keeps A's and B's.
+  void removerC(bool Mostrando, const QString& Numero) {
+    montarPEDIDO();
+    item(0, "A");
+    item(1, "B");
+    item(2, "C");
+    irPARA(0);
+    fornecedor(0, 1, "2");
+    irPARA(1);
+    fornecedor(0, 2, "1");
+    irPARA(2);
+    fornecedor(0, 3, "1");
+    if (!Mostrando) irPARA(0);
+    grade()->rClearROW(grade()->RowINI + 2);
+    pedido->ME->rSet(Numero);
+    boxes.clear();
+    EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, CODIGO FROM FFORNEPRPED WHERE PEDIDO = '" + Numero + "' ORDER BY CODIGO"),
+              (QStringList{"1|A", "2|B"}));
+  }
   qint32 listados() const {
     auto* m = forne->egmFORNECEDOR->DBG->model();
     return m ? m->rowCount() : -1;
@@ -408,7 +429,7 @@ TEST_F(ItensFORNECEDOR, ASupplierNumberNeverLookedUpIsNeitherStoredBareNorStored
 // A supplier row is stored under a product the order holds, or refused in words before
 // anything is written, the rows kept in the form: one typed over its product cells for a
 // registered product that is no item, and one left behind when its item was given another
-// product. The rows of an item whose grid row was emptied go with it; the others are stored.
+// product. (The rows of an item removed, and of the items kept, are in the next test.)
 TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWords) {
   const auto tabelas = [] {
     return QStringList{linhas("SELECT PEDIDO FROM FPEDI ORDER BY PEDIDO").join(','),
@@ -418,18 +439,16 @@ TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWord
   const struct {
     const char* caso;
     std::function<void()> acao;  // after A (supplier 1) and B (supplier 2) are typed
-    const char* recusa;                // the product named, or none
-    const char* fornecedores;          // stored when the save goes through
+    const char* recusa;                // the product named
     qsizetype guardadas;               // supplier rows the form keeps after a refusal
   } casos[] = {
-      {"both items kept", [] {}, nullptr, "61|1|A,61|2|B", 0},
       {"a row typed over for C",
        [this] {
          irPARA(1);
          fornecedor(1, 3, "1");
          sub()->rSetCELL(sub()->RowINI + 1, "CODIGO", "C");
        },
-       "G / C", nullptr, 3},
+       "G / C", 3},
       {"a row typed over for C, moved off",
        [this] {
          irPARA(1);
@@ -437,32 +456,18 @@ TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWord
          sub()->rSetCELL(sub()->RowINI + 1, "CODIGO", "C");
          irPARA(0);
        },
-       "G / C", nullptr, 3},
+       "G / C", 3},
       {"A's item given C",
        [this] {
          escrever(0, "CODIGO", "C");
          irPARA(0);
        },
-       "G / A", nullptr, 2},
-      {"A's item removed",
-       [this] {
-         irPARA(0);
-         grade()->rClearROW(grade()->RowINI);
-         irPARA(1);
-       },
-       nullptr, "61|2|B", 0},
-      {"A's item removed where the sub-grid shows it",
-       [this] {
-         irPARA(0);
-         grade()->rClearROW(grade()->RowINI);
-       },
-       nullptr, "61|2|B", 0},
+       "G / A", 2},
   };
+  int n = 61;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    BancoDECLARADO::sql(QStringLiteral("DELETE FROM FFORNEPRPED"));
-    BancoDECLARADO::sql(QStringLiteral("DELETE FROM FIPEDI"));
-    BancoDECLARADO::sql(QStringLiteral("DELETE FROM FPEDI"));
+    const QString numero = QString::number(n++);
     montarPEDIDO();
     item(0, "A");
     item(1, "B");
@@ -470,18 +475,12 @@ TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWord
     fornecedor(0, 1, "2");
     irPARA(1);
     fornecedor(0, 2, "1");
-    c.acao(*this);
-    pedido->ME->rSet(QStringLiteral("61"));
+    c.acao();
+    pedido->ME->rSet(numero);
     const QStringList antes = tabelas();
     boxes.clear();
-    const bool salvou = barra->rSalvar(false, false, false);
+    EXPECT_FALSE(barra->rSalvar(false, false, false));
     const QString ditas = mensagens().join('\n');
-    if (!c.recusa) {
-      EXPECT_TRUE(salvou) << ditas.toStdString();
-      EXPECT_EQ(tabelas().value(2), QString::fromUtf8(c.fornecedores));
-      continue;
-    }
-    EXPECT_FALSE(salvou);
     EXPECT_TRUE(ditas.contains(QStringLiteral("O  VALOR  %1  DE  Grupo / Codigo").arg(c.recusa))) << ditas.toStdString();
     EXPECT_EQ(tabelas(), antes);
     // Nothing dropped: the row is still the form's, under the product it names.
@@ -491,4 +490,29 @@ TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWord
     for (const auto& l : forne->rLinhasAsalvar()) achou = achou || l.value("CODIGO") == produto[1];
     EXPECT_TRUE(achou);
   }
+}
+
+// The rows of an item removed (its grid row emptied) go with it, whether the sub-grid
+// still shows them or not; the other items' rows are stored as typed.
+TEST_F(ItensFORNECEDOR, TheSupplierRowsOfAnItemRemovedGoAndTheOthersAreStored) {
+  removerC(false, QStringLiteral("64"));
+}
+
+TEST_F(ItensFORNECEDOR, TheSupplierRowsOfAnItemRemovedWhileShownGoAndTheOthersAreStored) {
+  removerC(true, QStringLiteral("65"));
+}
+
+// A supplier typed before the order has any item belongs to none: the save is refused in
+// words and writes nothing; the row stays in the sub-grid.
+TEST_F(ItensFORNECEDOR, ASupplierTypedBeforeAnyItemIsRefusedInWords) {
+  montarPEDIDO();
+  fornecedor(0, 1, "2");
+  pedido->ME->rSet(QStringLiteral("62"));
+  boxes.clear();
+  EXPECT_FALSE(barra->rSalvar(false, false, false));
+  EXPECT_EQ(mensagens().value(0), QString::fromUtf8("FORNECEDOR  Nº  1  SEM  ITEM ..  DIGITE  PRIMEIRO  O  ITEM  DO  PEDIDO"))
+      << mensagens().join('\n').toStdString();
+  for (const char* t : {"FPEDI", "FIPEDI", "FFORNEPRPED"})
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"}) << t;
+  EXPECT_EQ(mostrados().size(), 1);
 }
