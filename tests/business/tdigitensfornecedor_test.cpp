@@ -439,8 +439,8 @@ TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWord
   const struct {
     const char* caso;
     std::function<void()> acao;  // after A (supplier 1) and B (supplier 2) are typed
-    const char* recusa;                // the product named
-    qsizetype guardadas;               // supplier rows the form keeps after a refusal
+    const char* recusa;          // the product named
+    qsizetype guardadas;         // supplier rows the form keeps after a refusal
   } casos[] = {
       {"a row typed over for C",
        [this] {
@@ -481,7 +481,8 @@ TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWord
     boxes.clear();
     EXPECT_FALSE(barra->rSalvar(false, false, false));
     const QString ditas = mensagens().join('\n');
-    EXPECT_TRUE(ditas.contains(QStringLiteral("O  VALOR  %1  DE  Grupo / Codigo").arg(c.recusa))) << ditas.toStdString();
+    EXPECT_TRUE(ditas.contains(QStringLiteral("O  VALOR  %1  DE  Grupo / Codigo").arg(c.recusa)))
+        << ditas.toStdString();
     EXPECT_EQ(tabelas(), antes);
     // Nothing dropped: the row is still the form's, under the product it names.
     const QStringList produto = QString::fromUtf8(c.recusa).split(" / ");
@@ -510,7 +511,8 @@ TEST_F(ItensFORNECEDOR, ASupplierTypedBeforeAnyItemIsRefusedInWords) {
   pedido->ME->rSet(QStringLiteral("62"));
   boxes.clear();
   EXPECT_FALSE(barra->rSalvar(false, false, false));
-  EXPECT_EQ(mensagens().value(0), QString::fromUtf8("FORNECEDOR  Nº  1  SEM  ITEM ..  DIGITE  PRIMEIRO  O  ITEM  DO  PEDIDO"))
+  EXPECT_EQ(mensagens().value(0),
+            QString::fromUtf8("FORNECEDOR  Nº  1  SEM  ITEM ..  DIGITE  PRIMEIRO  O  ITEM  DO  PEDIDO"))
       << mensagens().join('\n').toStdString();
   for (const char* t : {"FPEDI", "FIPEDI", "FFORNEPRPED"})
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"}) << t;
