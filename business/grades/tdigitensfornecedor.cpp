@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -198,25 +199,21 @@ bool TDigITENsFORNECEDOR::rItemNOpedido(const QString& Grupo, const QString& Cod
   return false;
 }
 
-void TDigITENsFORNECEDOR::rMarcarITEM(const QString& Grupo, const QString& Codigo, qint32 Linha) {
+void TDigITENsFORNECEDOR::rMarcarITEM(const QString& Grupo, const QString& Codigo) {
   if (rUTILisEMPTY(Grupo) || rUTILisEMPTY(Codigo)) return;
-  for (LinhaITEM& i : LinhasITENs)
-    if (rUTILigual(i.Grupo, Grupo) && rUTILigual(i.Codigo, Codigo)) {
-      i.Linha = Linha;
-      return;
-    }
-  LinhasITENs << LinhaITEM{Grupo, Codigo, Linha};
+  if (!rFoiITEM(Grupo, Codigo)) ItensVISTOs << std::pair<QString, QString>{Grupo, Codigo};
+}
+
+bool TDigITENsFORNECEDOR::rFoiITEM(const QString& Grupo, const QString& Codigo) const {
+  return std::any_of(ItensVISTOs.cbegin(), ItensVISTOs.cend(), [&](const std::pair<QString, QString>& i) {
+    return rUTILigual(i.first, Grupo) && rUTILigual(i.second, Codigo);
+  });
 }
 
 bool TDigITENsFORNECEDOR::rItemREMOVIDO(const QString& Grupo, const QString& Codigo) const {
-  if (rItemNOpedido(Grupo, Codigo)) return false;
-  for (const LinhaITEM& i : LinhasITENs)
-    if (rUTILigual(i.Grupo, Grupo) && rUTILigual(i.Codigo, Codigo))
-      // Its row emptied is the item removed; a row holding another product is the item
-      // changed, which does not take the suppliers along unseen.
-      return i.Linha >= SG->RowINI && i.Linha <= SG->RowFIM && rUTILisEMPTY(SG->rGetCELL(i.Linha, cGRUPO)) &&
-             rUTILisEMPTY(SG->rGetCELL(i.Linha, cCODIGO));
-  return false;
+  // A product that was an item and is no more: its row emptied, or given another product.
+  // Either way the item is gone, and its suppliers with it.
+  return !rItemNOpedido(Grupo, Codigo) && rFoiITEM(Grupo, Codigo);
 }
 
 void TDigITENsFORNECEDOR::rSoDOSitens() {
@@ -326,8 +323,8 @@ void TDigITENsFORNECEDOR::rSGforneToTMP() {
     TMP << l;
   }
   CarregadasTMP.clear();
-  LinhasITENs.clear();
-  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) rMarcarITEM(SG->rGetCELL(r, cGRUPO), SG->rGetCELL(r, cCODIGO), r);
+  ItensVISTOs.clear();
+  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) rMarcarITEM(SG->rGetCELL(r, cGRUPO), SG->rGetCELL(r, cCODIGO));
   for (const LinhaTMP& l : std::as_const(TMP))
     if (!l.value(cREGISTRO).trimmed().isEmpty()) CarregadasTMP << l;
   SG->rCamposTOTALIZAR();
@@ -386,7 +383,7 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
   }
   rGuardarSUBgrade();
   rTmpTOsgFornePR(grupo, codigo);
-  rMarcarITEM(grupo, codigo, SG->Row());
+  rMarcarITEM(grupo, codigo);
   GrupoOLD = grupo;
   CodigoOLD = codigo;
   EmGETSET = false;
@@ -605,7 +602,7 @@ void TDigITENsFORNECEDOR::rClear() {
   CodigoOLD.clear();
   TMP.clear();
   CarregadasTMP.clear();
-  LinhasITENs.clear();
+  ItensVISTOs.clear();
   Nomeados.clear();
   TodosNAgrade = false;
   if (sgFornePR) {

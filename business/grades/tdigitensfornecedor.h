@@ -16,6 +16,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <utility>
+
 class QSplitter;
 class TQs;
 
@@ -66,11 +68,11 @@ public:
   void rSAVEsgFornePR(const QString& Grupo, const QString& Codigo);
   // Whether a row of the item grid, or an item the grid could not show, is of the product.
   bool rItemNOpedido(const QString& Grupo, const QString& Codigo) const;
-  // The supplier rows of items removed (the grid row that last held the product is empty)
-  // leave the work table; a row whose item is not named, or whose product is not an item
-  // for another reason (typed over its cells, or its item given another product), stays.
+  // The supplier rows of items removed (the item's row emptied or given another product)
+  // leave the work table; a row whose item is not named, or whose product never was an
+  // item (typed over its cells), stays.
   void rSoDOSitens();
-  // Whether the product was an item whose grid row has since been emptied.
+  // Whether the product was an item of the order and is no more.
   bool rItemREMOVIDO(const QString& Grupo, const QString& Codigo) const;
   // The rows the save would write, as the sub-grid stored under its item leaves the work
   // table; nothing is changed.
@@ -142,13 +144,10 @@ private:
   QStringList InfoFORNE;
   QList<LinhaTMP> TMP;
   QList<LinhaTMP> CarregadasTMP;  // the stored rows as the order's load brought them
-  // The item-grid row that last held each product the sub-grid followed or a load brought.
-  struct LinhaITEM {
-    QString Grupo, Codigo;
-    qint32 Linha;
-  };
-  QList<LinhaITEM> LinhasITENs;
-  void rMarcarITEM(const QString& Grupo, const QString& Codigo, qint32 Linha);
+  // The products the sub-grid followed or a load brought as items, by group and code.
+  QList<std::pair<QString, QString>> ItensVISTOs;
+  void rMarcarITEM(const QString& Grupo, const QString& Codigo);
+  bool rFoiITEM(const QString& Grupo, const QString& Codigo) const;
   bool EmGETSET = false;
   bool TodosNAgrade = false;     // the sub-grid shows every row of the order
   qint32 LinhaNUMdigitado = -1;  // the row whose supplier number Enter is confirming

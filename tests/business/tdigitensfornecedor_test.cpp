@@ -428,8 +428,8 @@ TEST_F(ItensFORNECEDOR, ASupplierNumberNeverLookedUpIsNeitherStoredBareNorStored
 
 // A supplier row is stored under a product the order holds, or refused in words before
 // anything is written, the rows kept in the form: one typed over its product cells for a
-// registered product that is no item, and one left behind when its item was given another
-// product. (The rows of an item removed, and of the items kept, are in the next test.)
+// registered product that is no item. (The rows of an item removed, or given another
+// product, and of the items kept, are in the next tests.)
 TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWords) {
   const auto tabelas = [] {
     return QStringList{linhas("SELECT PEDIDO FROM FPEDI ORDER BY PEDIDO").join(','),
@@ -457,12 +457,6 @@ TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWord
          irPARA(0);
        },
        "G / C", 3},
-      {"A's item given C",
-       [this] {
-         escrever(0, "CODIGO", "C");
-         irPARA(0);
-       },
-       "G / A", 2},
   };
   int n = 61;
   for (const auto& c : casos) {
@@ -517,4 +511,23 @@ TEST_F(ItensFORNECEDOR, ASupplierTypedBeforeAnyItemIsRefusedInWords) {
   for (const char* t : {"FPEDI", "FIPEDI", "FFORNEPRPED"})
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"}) << t;
   EXPECT_EQ(mostrados().size(), 1);
+}
+
+// An item given another product is the old item removed: its supplier rows go with it, with
+// no refusal; the other item's rows are stored as typed.
+TEST_F(ItensFORNECEDOR, TheSupplierRowsOfAnItemGivenAnotherProductGoWithTheOldItem) {
+  montarPEDIDO();
+  item(0, "A");
+  item(1, "B");
+  irPARA(0);
+  fornecedor(0, 1, "2");
+  irPARA(1);
+  fornecedor(0, 2, "1");
+  escrever(0, "CODIGO", "C");
+  irPARA(0);
+  pedido->ME->rSet(QStringLiteral("66"));
+  boxes.clear();
+  EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join('\n').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, CODIGO FROM FFORNEPRPED WHERE PEDIDO = '66' ORDER BY CODIGO"),
+            QStringList{"2|B"});
 }
