@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -144,7 +145,7 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   });
   sgFornePR->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rAgendarCONFERENCIA(); }));
   sgFornePR->ExecExitOK = TIPOprocedureMETHOD(this, [this] {
-    if (SalvandoSYS && !(rConferirFORNECEDOREs(true) && rConferirTMP())) ExitOKsys = false;
+    if (SalvandoSYS && !(rConferirFORNECEDOREs(true) && rConferirTMP() && rConferirITENs())) ExitOKsys = false;
   });
 
   egmFORNECEDOR->DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rDuploCLICKfornecedor(); });
@@ -198,11 +199,74 @@ bool TDigITENsFORNECEDOR::rItemNOpedido(const QString& Grupo, const QString& Cod
   return false;
 }
 
+void TDigITENsFORNECEDOR::rMarcarITEM(const QString& Grupo, const QString& Codigo) {
+  if (rUTILisEMPTY(Grupo) || rUTILisEMPTY(Codigo)) return;
+  if (!rFoiITEM(Grupo, Codigo)) ItensVISTOs << std::pair<QString, QString>{Grupo, Codigo};
+}
+
+bool TDigITENsFORNECEDOR::rFoiITEM(const QString& Grupo, const QString& Codigo) const {
+  return std::any_of(ItensVISTOs.cbegin(), ItensVISTOs.cend(), [&](const std::pair<QString, QString>& i) {
+    return rUTILigual(i.first, Grupo) && rUTILigual(i.second, Codigo);
+  });
+}
+
+bool TDigITENsFORNECEDOR::rItemREMOVIDO(const QString& Grupo, const QString& Codigo) const {
+  // A product that was an item and is no more: its row emptied, or given another product.
+  // Either way the item is gone, and its suppliers with it.
+  return !rItemNOpedido(Grupo, Codigo) && rFoiITEM(Grupo, Codigo);
+}
+
 void TDigITENsFORNECEDOR::rSoDOSitens() {
   TMP.removeIf([this](const LinhaTMP& l) {
     const QString grupo = l.value(cGRUPO), codigo = l.value(cCODIGO);
-    return !rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo) && !rItemNOpedido(grupo, codigo);
+    return !rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo) && rItemREMOVIDO(grupo, codigo);
   });
+}
+
+QList<TDigITENsFORNECEDOR::LinhaTMP> TDigITENsFORNECEDOR::rLinhasAsalvar() const {
+  QList<LinhaTMP> r;
+  const bool soDOitem = !TodosNAgrade;
+  if (soDOitem) {
+    // What rSAVEsgFornePR does with the item the sub-grid shows.
+    const bool semITEM = rUTILisEMPTY(GrupoOLD) || rUTILisEMPTY(CodigoOLD);
+    for (const LinhaTMP& l : TMP)
+      if (semITEM || !mesmoITEM(l, GrupoOLD, CodigoOLD)) r << l;
+    // Nothing of the sub-grid is stored while it follows no item.
+    if (semITEM) return r;
+  }
+  for (qint32 linha = sgFornePR->RowINI; linha <= sgFornePR->RowFIM; ++linha) {
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(linha, cNUM))) continue;
+    LinhaTMP l = rLinhaDAgrade(linha);
+    if (rUTILisEMPTY(l.value(cGRUPO))) l.insert(cGRUPO, GrupoOLD);
+    if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, CodigoOLD);
+    if (!soDOitem && (rUTILisEMPTY(l.value(cGRUPO)) || rUTILisEMPTY(l.value(cCODIGO)))) continue;
+    r << l;
+  }
+  return r;
+}
+
+bool TDigITENsFORNECEDOR::rConferirITENs() {
+  // The sub-grid has followed no item yet: a supplier typed there has none to go under.
+  if (!TodosNAgrade && (rUTILisEMPTY(GrupoOLD) || rUTILisEMPTY(CodigoOLD)))
+    for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
+      const QString numero = sgFornePR->rGetCELL(r, cNUM).trimmed();
+      if (rUTILisEMPTY(numero) ||
+          (!rUTILisEMPTY(sgFornePR->rGetCELL(r, cGRUPO)) && !rUTILisEMPTY(sgFornePR->rGetCELL(r, cCODIGO))))
+        continue;
+      rMenSmallAVISO(QStringLiteral("FORNECEDOR  Nº  ") + numero +
+                     QStringLiteral("  SEM  ITEM ..  DIGITE  PRIMEIRO  O  ITEM  DO  PEDIDO"));
+      return false;
+    }
+  for (const LinhaTMP& l : rLinhasAsalvar()) {
+    const QString grupo = l.value(cGRUPO).trimmed(), codigo = l.value(cCODIGO).trimmed();
+    if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo) || rItemNOpedido(grupo, codigo) || rItemREMOVIDO(grupo, codigo))
+      continue;
+    rMenSmallAVISO(QStringLiteral("O  VALOR  ") + grupo + QStringLiteral(" / ") + codigo +
+                   QStringLiteral("  DE  Grupo / Codigo ( FORNECEDOR  Nº  ") + l.value(cNUM).trimmed() +
+                   QStringLiteral(" )  NÃO  É  ITEM  DO  PEDIDO ..  CORRIJA  O  VALOR"));
+    return false;
+  }
+  return true;
 }
 
 QList<ArrayString> TDigITENsFORNECEDOR::rFornecedoresREMOVIDOs() const {
@@ -259,6 +323,8 @@ void TDigITENsFORNECEDOR::rSGforneToTMP() {
     TMP << l;
   }
   CarregadasTMP.clear();
+  ItensVISTOs.clear();
+  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) rMarcarITEM(SG->rGetCELL(r, cGRUPO), SG->rGetCELL(r, cCODIGO));
   for (const LinhaTMP& l : std::as_const(TMP))
     if (!l.value(cREGISTRO).trimmed().isEmpty()) CarregadasTMP << l;
   SG->rCamposTOTALIZAR();
@@ -317,6 +383,7 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
   }
   rGuardarSUBgrade();
   rTmpTOsgFornePR(grupo, codigo);
+  rMarcarITEM(grupo, codigo);
   GrupoOLD = grupo;
   CodigoOLD = codigo;
   EmGETSET = false;
@@ -535,6 +602,7 @@ void TDigITENsFORNECEDOR::rClear() {
   CodigoOLD.clear();
   TMP.clear();
   CarregadasTMP.clear();
+  ItensVISTOs.clear();
   Nomeados.clear();
   TodosNAgrade = false;
   if (sgFornePR) {

@@ -16,6 +16,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <utility>
+
 class QSplitter;
 class TQs;
 
@@ -66,9 +68,19 @@ public:
   void rSAVEsgFornePR(const QString& Grupo, const QString& Codigo);
   // Whether a row of the item grid, or an item the grid could not show, is of the product.
   bool rItemNOpedido(const QString& Grupo, const QString& Codigo) const;
-  // The supplier rows of products the order no longer has (an item removed, or given
-  // another product) leave the work table; a row whose item is not named stays.
+  // The supplier rows of items removed (the item's row emptied or given another product)
+  // leave the work table; a row whose item is not named, or whose product never was an
+  // item (typed over its cells), stays.
   void rSoDOSitens();
+  // Whether the product was an item of the order and is no more.
+  bool rItemREMOVIDO(const QString& Grupo, const QString& Codigo) const;
+  // The rows the save would write, as the sub-grid stored under its item leaves the work
+  // table; nothing is changed.
+  QList<LinhaTMP> rLinhasAsalvar() const;
+  // Before a save: every supplier row names an item of the order (or one removed). A row
+  // of a product the order does not hold is refused in words, naming it and its supplier;
+  // nothing is dropped.
+  bool rConferirITENs();
   // The stored supplier rows the work table no longer holds, each as its supplier number,
   // group and code: removed since the order was loaded (their item removed, or the row
   // emptied or cleared).
@@ -132,6 +144,10 @@ private:
   QStringList InfoFORNE;
   QList<LinhaTMP> TMP;
   QList<LinhaTMP> CarregadasTMP;  // the stored rows as the order's load brought them
+  // The products the sub-grid followed or a load brought as items, by group and code.
+  QList<std::pair<QString, QString>> ItensVISTOs;
+  void rMarcarITEM(const QString& Grupo, const QString& Codigo);
+  bool rFoiITEM(const QString& Grupo, const QString& Codigo) const;
   bool EmGETSET = false;
   bool TodosNAgrade = false;     // the sub-grid shows every row of the order
   qint32 LinhaNUMdigitado = -1;  // the row whose supplier number Enter is confirming

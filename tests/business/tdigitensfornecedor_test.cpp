@@ -9,6 +9,8 @@
 #include "entry/barra/tepcagridmini.h"
 #include "ui/caixas/vertexto.h"
 
+#include <functional>
+
 namespace {
 
 class ItensFORNECEDOR : public NegocioTest {
@@ -108,6 +110,27 @@ protected:
         r << sub()->rGetCELL(l, "NUM_Fornecedor") + ":" + sub()->rGetCELL(l, "Quantidade") + ":" +
                  sub()->rGetCELL(l, "CODIGO");
     return r;
+  }
+  // Items A, B and C with a supplier each; C's grid row emptied, the sub-grid showing C's
+  // suppliers or A's; the order saved keeps A's and B's.
+  void removerC(bool Mostrando, const QString& Numero) {
+    montarPEDIDO();
+    item(0, "A");
+    item(1, "B");
+    item(2, "C");
+    irPARA(0);
+    fornecedor(0, 1, "2");
+    irPARA(1);
+    fornecedor(0, 2, "1");
+    irPARA(2);
+    fornecedor(0, 3, "1");
+    if (!Mostrando) irPARA(0);
+    grade()->rClearROW(grade()->RowINI + 2);
+    pedido->ME->rSet(Numero);
+    boxes.clear();
+    EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, CODIGO FROM FFORNEPRPED WHERE PEDIDO = '" + Numero + "' ORDER BY CODIGO"),
+              (QStringList{"1|A", "2|B"}));
   }
   qint32 listados() const {
     auto* m = forne->egmFORNECEDOR->DBG->model();
@@ -401,4 +424,110 @@ TEST_F(ItensFORNECEDOR, ASupplierNumberNeverLookedUpIsNeitherStoredBareNorStored
   EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join('\n').toStdString();
   EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL, QUANTIDADE FROM FFORNEPRPED WHERE PEDIDO = '60'"),
             QStringList{"3|GAMA|2"});
+}
+
+// A supplier row is stored under a product the order holds, or refused in words before
+// anything is written, the rows kept in the form: one typed over its product cells for a
+// registered product that is no item. (The rows of an item removed, or given another
+// product, and of the items kept, are in the next tests.)
+TEST_F(ItensFORNECEDOR, ASupplierRowOfAProductTheOrderDoesNotHoldIsRefusedInWords) {
+  const auto tabelas = [] {
+    return QStringList{linhas("SELECT PEDIDO FROM FPEDI ORDER BY PEDIDO").join(','),
+                       linhas("SELECT PEDIDO, GRUPO, CODIGO FROM FIPEDI ORDER BY CODIGO").join(','),
+                       linhas("SELECT PEDIDO, NUM_FORNECEDOR, CODIGO FROM FFORNEPRPED ORDER BY CODIGO").join(',')};
+  };
+  const struct {
+    const char* caso;
+    std::function<void()> acao;  // after A (supplier 1) and B (supplier 2) are typed
+    const char* recusa;          // the product named
+    qsizetype guardadas;         // supplier rows the form keeps after a refusal
+  } casos[] = {
+      {"a row typed over for C",
+       [this] {
+         irPARA(1);
+         fornecedor(1, 3, "1");
+         sub()->rSetCELL(sub()->RowINI + 1, "CODIGO", "C");
+       },
+       "G / C", 3},
+      {"a row typed over for C, moved off",
+       [this] {
+         irPARA(1);
+         fornecedor(1, 3, "1");
+         sub()->rSetCELL(sub()->RowINI + 1, "CODIGO", "C");
+         irPARA(0);
+       },
+       "G / C", 3},
+  };
+  int n = 61;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString numero = QString::number(n++);
+    montarPEDIDO();
+    item(0, "A");
+    item(1, "B");
+    irPARA(0);
+    fornecedor(0, 1, "2");
+    irPARA(1);
+    fornecedor(0, 2, "1");
+    c.acao();
+    pedido->ME->rSet(numero);
+    const QStringList antes = tabelas();
+    boxes.clear();
+    EXPECT_FALSE(barra->rSalvar(false, false, false));
+    const QString ditas = mensagens().join('\n');
+    EXPECT_TRUE(ditas.contains(QStringLiteral("O  VALOR  %1  DE  Grupo / Codigo").arg(c.recusa)))
+        << ditas.toStdString();
+    EXPECT_EQ(tabelas(), antes);
+    // Nothing dropped: the row is still the form's, under the product it names.
+    const QStringList produto = QString::fromUtf8(c.recusa).split(" / ");
+    EXPECT_EQ(forne->rLinhasAsalvar().size(), c.guardadas);
+    bool achou = false;
+    for (const auto& l : forne->rLinhasAsalvar()) achou = achou || l.value("CODIGO") == produto[1];
+    EXPECT_TRUE(achou);
+  }
+}
+
+// The rows of an item removed (its grid row emptied) go with it, whether the sub-grid
+// still shows them or not; the other items' rows are stored as typed.
+TEST_F(ItensFORNECEDOR, TheSupplierRowsOfAnItemRemovedGoAndTheOthersAreStored) {
+  removerC(false, QStringLiteral("64"));
+}
+
+TEST_F(ItensFORNECEDOR, TheSupplierRowsOfAnItemRemovedWhileShownGoAndTheOthersAreStored) {
+  removerC(true, QStringLiteral("65"));
+}
+
+// A supplier typed before the order has any item belongs to none: the save is refused in
+// words and writes nothing; the row stays in the sub-grid.
+TEST_F(ItensFORNECEDOR, ASupplierTypedBeforeAnyItemIsRefusedInWords) {
+  montarPEDIDO();
+  fornecedor(0, 1, "2");
+  pedido->ME->rSet(QStringLiteral("62"));
+  boxes.clear();
+  EXPECT_FALSE(barra->rSalvar(false, false, false));
+  EXPECT_EQ(mensagens().value(0),
+            QString::fromUtf8("FORNECEDOR  Nº  1  SEM  ITEM ..  DIGITE  PRIMEIRO  O  ITEM  DO  PEDIDO"))
+      << mensagens().join('\n').toStdString();
+  for (const char* t : {"FPEDI", "FIPEDI", "FFORNEPRPED"})
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"}) << t;
+  EXPECT_EQ(mostrados().size(), 1);
+}
+
+// An item given another product is the old item removed: its supplier rows go with it, with
+// no refusal; the other item's rows are stored as typed.
+TEST_F(ItensFORNECEDOR, TheSupplierRowsOfAnItemGivenAnotherProductGoWithTheOldItem) {
+  montarPEDIDO();
+  item(0, "A");
+  item(1, "B");
+  irPARA(0);
+  fornecedor(0, 1, "2");
+  irPARA(1);
+  fornecedor(0, 2, "1");
+  escrever(0, "CODIGO", "C");
+  irPARA(0);
+  pedido->ME->rSet(QStringLiteral("66"));
+  boxes.clear();
+  EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join('\n').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, CODIGO FROM FFORNEPRPED WHERE PEDIDO = '66' ORDER BY CODIGO"),
+            QStringList{"2|B"});
 }
