@@ -12,7 +12,8 @@ inline QStringList rTabelasPEDIDOS() {
           "fCliente",       "fAgencia",        "fAgenciaCLI",   "fProduto",         "fItensPR",
           "fNumSERIE",      "fEstoqueEXTERNO", "fEmpresa",      "fSenha",           "fISenha",
           "fVended",        "fPagar",          "fMUSICAs",      "fCerimonia1",      "fCerimonia2",
-          "fEstiloMUSICAL", "fMotorista",      "fEquipe",       "fFornec",          "fFornePR"};
+          "fEstiloMUSICAL", "fMotorista",      "fEquipe",       "fFornec",          "fFornePR",
+          "fSIOrca",        "fSIPedi"};
 }
 
 // The further tables of the client, receivable, payable and schedule forms, for the
