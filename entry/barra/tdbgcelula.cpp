@@ -113,13 +113,17 @@ QString TDBG::rRecusaDAcelula(qint32 Coluna, QString& Valor) const {
   const QChar tipo = f.Tipo.toUpper();
   QString aceito = texto;
   if (tipo == u'N') {
-    RegraNUMERO regra = rUTILregraNUMERO(campo, f.Tamanho, f.Decimais);
+    // A percentage is known by the field, the list's caption or the form's entry of it (its
+    // mark, or the caption it is typed under).
+    RegraNUMERO regra = rUTILregraNUMERO(campo, f.Tamanho, f.Decimais, onde);
     if (!tabela.isEmpty()) {
       const qint32 algarismos = rAlgarismosCOLUNA(tabela, campo);
       if (algarismos >= 0 && (regra.Algarismos < 0 || algarismos < regra.Algarismos)) regra.Algarismos = algarismos;
       regra.Decimais = std::max(regra.Decimais, rDecimaisCOLUNA(tabela, campo));
     }
-    if (entrada) regra.Percentual = regra.Percentual || entrada->Percentual;
+    if (entrada)
+      regra.Percentual =
+          regra.Percentual || entrada->Percentual || rUTILrotuloPERCENTUAL(RICsys[entrada->NumRIC].LabelField);
     double valor = 0;
     QString motivo;
     if (!rUTILnumeroDOcampo(texto, regra, valor, motivo)) return rUTILavisoNUMEROdigitado(texto, onde, motivo);
