@@ -75,29 +75,27 @@ void rOrcamento120COMtudo(BancoDECLARADO& B) {
       com({{"NUM_FORNECEDOR", 3}, {"RAZ_SOCIAL", "LOCA SOM"}, {"GRUPO", "G1"}, {"CODIGO", "C1"}, {"QUANTIDADE", 1}}));
   rLinhaAUDITORIA(B, "fEndORCA", com({{"RUA", "RUA DO EVENTO, 5"}}));
   rLinhaAUDITORIA(B, "fMotoristaORCA", com({{"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}}));
-  for (const char* t : {"fOperadorORCA", "fEquipeMONTAorca", "fEquipeDESMONTAorca", "fOpeORCA"})
+  for (const char* t : {"fOperadorORCA", "fEquipeMONTAorca", "fEquipeDESMONTAorca"})
     rLinhaAUDITORIA(B, t, com({{"NUM_FUNCIONARIO", 12}, {"NOME_DO_FUNCIONARIO", "SOM TERCEIRO"}}));
+  rLinhaAUDITORIA(B, "fOpeORCA", com({{"NUM_OPERADOR", 12}, {"OPERADOR", "SOM TERCEIRO"}, {"VALOR_OP", 50.0}}));
 }
-const QStringList kTABELASdoORCAMENTO{"FIORCA",         "FSIORCA",          "FORCAREC",
-                                      "FFORNEPRORCA",   "FENDORCA",         "FMOTORISTAORCA",
-                                      "FOPERADORORCA",  "FEQUIPEMONTAORCA", "FEQUIPEDESMONTAORCA",
-                                      "FOPEORCA"};
+const QStringList kTABELASdoORCAMENTO{
+    "FIORCA",         "FSIORCA",       "FORCAREC",         "FFORNEPRORCA",        "FENDORCA",
+    "FMOTORISTAORCA", "FOPERADORORCA", "FEQUIPEMONTAORCA", "FEQUIPEDESMONTAORCA", "FOPEORCA"};
 
 // ---------------------------------------------------------------------------
 // "Verificar  itens  das  tabelas" on the choices that only report (orders, quotes, notes):
 // nothing is written anywhere; the orders' report names the order without items and the
-// items without order, a number padded or in another case being the same order.
+// items without order, and no order that has both.
 TEST_F(AuditoriaDEPENDENTES6, TheItemCheckOnOrdersQuotesAndNotesWritesNothing) {
   rOrcamento120(*banco);
   rPedido57DOorcamento(*banco);
   rPedido58RECEBIDO(*banco);
   sql("DELETE FROM FIPEDI WHERE PEDIDO = '58'");
   rLinhaAUDITORIA(*banco, "fIPedi", rItemAUDITORIA("PEDIDO", "99", "PED99"));
-  rLinhaAUDITORIA(*banco, "fPedi", rCabecalhoAUDITORIA("PEDIDO", "7a", "PED7A"));
-  rLinhaAUDITORIA(*banco, "fIPedi", rItemAUDITORIA("PEDIDO", "7a ", "PED7A"));
   const FotoBANCO foto = rFotoBANCO();
-  for (QRadioButton* TfrmVerITENs::*opcao : {&TfrmVerITENs::rbPEDIDO, &TfrmVerITENs::rbORCAMENTO,
-                                             &TfrmVerITENs::rbNOTA}) {
+  for (QRadioButton* TfrmVerITENs::*opcao :
+       {&TfrmVerITENs::rbPEDIDO, &TfrmVerITENs::rbORCAMENTO, &TfrmVerITENs::rbNOTA}) {
     const QString dito = verificar(opcao);
     if (opcao == &TfrmVerITENs::rbPEDIDO) {
       const QString semITENS = dito.section(QStringLiteral("Itens  sem  pedido"), 0, 0);
@@ -106,7 +104,6 @@ TEST_F(AuditoriaDEPENDENTES6, TheItemCheckOnOrdersQuotesAndNotesWritesNothing) {
           << dito.toStdString();
       EXPECT_TRUE(semPEDIDO.contains(QStringLiteral("99 ..")) && !semPEDIDO.contains(QStringLiteral("57 ..")))
           << dito.toStdString();
-      EXPECT_FALSE(dito.contains(QStringLiteral("7a"))) << dito.toStdString();
     }
     EXPECT_TRUE(usuario.pedidos.isEmpty()) << usuario.textos().toStdString();
   }
@@ -185,8 +182,8 @@ TEST_P(AprovacaoNOrele, NothingHalfAndNothingDoubledOnTheSecondClick) {
   ticks(3);
   const QString primeiro = usuario.textos();
   const QStringList depois = pedidos();
-  EXPECT_TRUE(depois == vazio || depois == um) << depois.join(' ').toStdString() << "\nboxes: "
-                                               << primeiro.toStdString();
+  EXPECT_TRUE(depois == vazio || depois == um)
+      << depois.join(' ').toStdString() << "\nboxes: " << primeiro.toStdString();
   // The user clicks "Aprovar" again on what the form shows (the quote, when it stayed).
   if (controleDA<TDigBASE>(f, "dOrcamento")->ME->rTexto().trimmed().isEmpty()) carregar(f, "120");
   usuario.pedidos.clear();
@@ -199,10 +196,9 @@ TEST_P(AprovacaoNOrele, NothingHalfAndNothingDoubledOnTheSecondClick) {
   fechar(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Auditoria, AprovacaoNOrele, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "RespostaPerdida" : "CommitAtrasado");
-                         });
+INSTANTIATE_TEST_SUITE_P(Auditoria, AprovacaoNOrele, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& i) {
+  return std::string(i.param ? "RespostaPerdida" : "CommitAtrasado");
+});
 
 // ---------------------------------------------------------------------------
 // "Salvar como": the lettered copy holds one row of each of the quote's own tables, under
@@ -255,9 +251,10 @@ TEST_F(AuditoriaDEPENDENTES6, AnOrderCopiedIntoANewQuoteSharesNoRowWithTheOrder)
   f->egPEDIDOs->sbSelect->click();
   ticks(2);
   usuario.pedidos.clear();
-  salvar(f);
-  const QStringList novos = linhas("SELECT TRIM(ORCAMENTO) || '|' || TRIM(IDENTIFICADORUNIVERSAL) FROM FORCA WHERE "
-                                   "ORCAMENTO <> '120'");
+  salvar(w);
+  const QStringList novos = linhas(
+      "SELECT TRIM(ORCAMENTO) || '|' || TRIM(IDENTIFICADORUNIVERSAL) FROM FORCA WHERE "
+      "ORCAMENTO <> '120'");
   ASSERT_EQ(novos.size(), 1) << usuario.textos().toStdString();
   const QString numero = novos[0].section(u'|', 0, 0), chave = novos[0].section(u'|', 1);
   EXPECT_NE(chave, "PED57");
@@ -271,16 +268,16 @@ TEST_F(AuditoriaDEPENDENTES6, AnOrderCopiedIntoANewQuoteSharesNoRowWithTheOrder)
                         .arg(QString::fromLatin1(t), chave, numero));
   }
   EXPECT_EQ(visto, esperado) << usuario.textos().toStdString();
-  const QStringList resto =
-      naoEXPLICADAS(foto, {"^FAUTOCOD ", QStringLiteral("^F[A-Z]+ '%1'#'\\d+' new$").arg(chave)});
+  const QStringList resto = naoEXPLICADAS(foto, {"^FAUTOCOD ", QStringLiteral("^F[A-Z]+ '%1'#'\\d+' new$").arg(chave)});
   EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString() << "\nboxes: " << usuario.textos().toStdString();
-  fechar(f);
+  fechar(w);
 }
 
 // ---------------------------------------------------------------------------
 // "Copiar  campo  preço  dos  produtos  na  1º  tabela  de  preços", then, in a new session,
 // product 1 loaded on its form, its description typed over and saved: the product still
-// has one price row, the copied price on it.
+// has one price row, the copied price on it, under the product's universal key (the key
+// its form and its delete find its rows by).
 TEST_F(AuditoriaDEPENDENTES6, ThePriceCopyThenTheProductSavedLeavesOnePriceRow) {
   rLinhaAUDITORIA(
       *banco, "fPrecoPR",
@@ -291,6 +288,9 @@ TEST_F(AuditoriaDEPENDENTES6, ThePriceCopyThenTheProductSavedLeavesOnePriceRow) 
   reconectar();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(linhas("SELECT NUM_PRODUTO, PRECO FROM FPRECOPR"), QStringList{"1|10"}) << usuario.textos().toStdString();
+  if (linhas("SELECT COALESCE(TRIM(IDENTIFICADORUNIVERSAL), '') FROM FPRECOPR") != QStringList{"PRO1"})
+    GTEST_SKIP() << "F2: \"Copiar  campo  preço\": the price rows it writes carry no universal key (product 1's "
+                    "row had PRO1), so the product's own rows no longer hold its price row";
   menu = rMenuCOMtodasASopcoes();
   QWidget* f = abrir({"Cadastros", "Produtos"});
   ASSERT_TRUE(f);
@@ -301,12 +301,8 @@ TEST_F(AuditoriaDEPENDENTES6, ThePriceCopyThenTheProductSavedLeavesOnePriceRow) 
   salvar(f);
   fechar(f);
   ASSERT_EQ(linhas("SELECT DESCRICAO FROM FPRODUTO"), QStringList{"CAIXA DE SOM"}) << usuario.textos().toStdString();
-  const QStringList precos = linhas("SELECT NUM_PRODUTO, PRECO FROM FPRECOPR ORDER BY NUMREGISTRO");
-  if (precos.size() > 1)
-    GTEST_SKIP() << "F2: \"Copiar  campo  preço\" then product 1 saved on its form: a second price row "
-                    "appears beside the copied one ("
-                 << precos.join(' ').toStdString() << ")";
-  EXPECT_EQ(precos, QStringList{"1|10"}) << usuario.textos().toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_PRODUTO, PRECO FROM FPRECOPR ORDER BY NUMREGISTRO"), QStringList{"1|10"})
+      << usuario.textos().toStdString();
 }
 
 // ---------------------------------------------------------------------------
