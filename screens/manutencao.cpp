@@ -331,9 +331,11 @@ void rLibMPcopiarPRECOs(const QString& Senha) {
     TQs q;
     q.rInicializacao(QStringLiteral("fPrecoPR"));
     return q.rExecSQL(QStringLiteral("DELETE FROM fPrecoPR"), SemPARAMETROs, false) &&
+           // Each price row carries its product's universal key, as the product's own rows do.
            q.rExecSQL(QStringLiteral("INSERT INTO fPrecoPR ( NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
-                                     "PRECO, DATA ) SELECT NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
-                                     "PRECO, CURRENT_DATE FROM fProduto"),
+                                     "PRECO, DATA, IdentificadorUNIVERSAL ) SELECT NUM_PRODUTO, Codigo_De_Barra, "
+                                     "CODIGO, GRUPO, DESCRICAO, PRECO, CURRENT_DATE, IdentificadorUNIVERSAL FROM "
+                                     "fProduto"),
                       SemPARAMETROs, false) &&
            q.rExecSQL(QStringLiteral("UpDATE fProduto Set PRECO =0"), SemPARAMETROs, false);
   };
@@ -661,8 +663,12 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
     rMenBIGaviso(comMOTIVO(Falha));
     return;
   }
+  // A row written with its group left empty (as the price lists write it) is the product's
+  // of its code, as the item check links it.
+  QSet<QString> Codigos;
   for (const QStringList& l : std::as_const(Produtos)) {
     Chaves.insert(chave(l[0], l[1]));
+    Codigos.insert(nome(l[1]));
     Numeros.insert(l[2].trimmed());
   }
   // Every row is looked at; the orphans are deleted by their record numbers afterwards.
@@ -674,7 +680,9 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
                       {QStringLiteral("NumREGISTRO"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, l);
     QStringList r;
     for (const QStringList& x : std::as_const(l))
-      if (rUTILisEMPTY(x[2]) || !Chaves.contains(chave(x[1], x[2]))) r << x[0].trimmed();
+      if (rUTILisEMPTY(x[2]) ||
+          !(Chaves.contains(chave(x[1], x[2])) || (rUTILisEMPTY(x[1]) && Codigos.contains(nome(x[2])))))
+        r << x[0].trimmed();
     Orfaos.append({Tabela, r});
   }
   {

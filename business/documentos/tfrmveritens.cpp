@@ -148,12 +148,17 @@ void TfrmVerITENs::rCorrigirPRODUTOs() {
   for (const QString& tabela : {QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")}) {
     QList<Registro> linhas = rLer(tabela);
     // Each product takes the first row of its code; a row naming another group is not
-    // the product's.
+    // the product's, nor a row another product already holds (by its universal key, or
+    // taken by it here), which stays with that product.
+    QSet<QString> deOUTRO;
+    for (const Registro& p : produtos)
+      if (!p.Id.trimmed().isEmpty()) deOUTRO.insert(p.Id);
     for (const Registro& p : produtos) {
       if (p.Codigo.isEmpty()) continue;
       for (Registro& x : linhas) {
         if (!rUTILigual(x.Codigo, p.Codigo)) continue;
         if (!x.Grupo.isEmpty() && !p.Grupo.isEmpty() && !rUTILigual(x.Grupo, p.Grupo)) continue;
+        if (x.Id != p.Id && deOUTRO.contains(x.Id)) continue;
         if (x.Id != p.Id) {
           escritas << [tabela, x, p] { return fV2->rUpdate(x.Id, x.Num, tabela, kID, p.Id) && fV2->GravacaoOK; };
           feitos << tabela + QStringLiteral("  ") + x.Grupo + QStringLiteral(" .. ") + x.Codigo +

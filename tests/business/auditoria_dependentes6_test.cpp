@@ -127,9 +127,7 @@ TEST_F(AuditoriaDEPENDENTES6, TheProductCheckGivesNoProductTheOthersPriceOfTheSa
   const FotoBANCO foto = rFotoBANCO();
   const QString dito = verificar(&TfrmVerITENs::rbPRODUTOs);
   const QStringList resto = diferencas(foto, {});
-  if (!resto.isEmpty())
-    GTEST_SKIP() << "F1: \"Verificar  itens\" on products, two products of code C1 in G1 and G2: G1's price row "
-                    "(group empty) is relinked to the G2 product, which then has two prices and G1 none";
+  EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString() << "\nsaid: " << dito.toStdString();
   EXPECT_EQ(linhas("SELECT TRIM(IDENTIFICADORUNIVERSAL), PRECO FROM FPRECOPR ORDER BY NUMREGISTRO"),
             (QStringList{"PRO1|10", "PRO2|40"}))
       << dito.toStdString();
@@ -288,9 +286,7 @@ TEST_F(AuditoriaDEPENDENTES6, ThePriceCopyThenTheProductSavedLeavesOnePriceRow) 
   reconectar();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(linhas("SELECT NUM_PRODUTO, PRECO FROM FPRECOPR"), QStringList{"1|10"}) << usuario.textos().toStdString();
-  if (linhas("SELECT COALESCE(TRIM(IDENTIFICADORUNIVERSAL), '') FROM FPRECOPR") != QStringList{"PRO1"})
-    GTEST_SKIP() << "F2: \"Copiar  campo  preço\": the price rows it writes carry no universal key (product 1's "
-                    "row had PRO1), so the product's own rows no longer hold its price row";
+  ASSERT_EQ(linhas("SELECT COALESCE(TRIM(IDENTIFICADORUNIVERSAL), '') FROM FPRECOPR"), QStringList{"PRO1"});
   menu = rMenuCOMtodasASopcoes();
   QWidget* f = abrir({"Cadastros", "Produtos"});
   ASSERT_TRUE(f);
@@ -325,9 +321,6 @@ TEST_F(AuditoriaDEPENDENTES6, TheProductRepairKeepsThePriceRowTheItemCheckKeeps)
   reconectar();
   ASSERT_FALSE(HasFatalFailure());
   const QStringList resto = diferencas(foto, {"^FPRECOPR 'VELHO5'#'\\d+' gone$"});
-  if (resto.contains(QRegularExpression("^unexplained: FPRECOPR 'PRO1'#'\\d+' gone$")))
-    GTEST_SKIP() << "F3: \"Corrigir  tabela  produtos\" deletes product 1's price row written with an empty group, "
-                    "the row \"Verificar  itens\" keeps as the product's";
   EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString() << "\nboxes: " << usuario.textos().toStdString();
 }
 
