@@ -311,6 +311,23 @@ bool rSenhaEcopiaLibMP(qint32 n, const QString& Digitada) {
 
 void rLibMPcopiarPRECOs(const QString& Senha) {
   if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  // A copy already made (no product with a price, the price rows holding prices) is not
+  // made again: it would write the zeros it left on the products over the copied prices.
+  {
+    const std::optional<QStringList> feita = valores(
+        QStringLiteral("fPrecoPR"), {QStringLiteral("Select Count(*) From fProduto Where Coalesce(PRECO, 0) <> 0"),
+                                     QStringLiteral("Select Count(*) From fPrecoPR Where Coalesce(PRECO, 0) <> 0")});
+    if (!feita) {
+      rMenBIGaviso(comMOTIVO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  OS  PREÇOs .. NADA  FOI  ALTERADO")));
+      return;
+    }
+    if (feita->value(0) == u"0" && feita->value(1) != u"0") {
+      rMenBIGaviso(
+          QStringLiteral("OS  PREÇOs  JÁ  FORAM  COPIADOs:  NENHUM  PRODUTO  TEM  PREÇO  E  A  TABELA  DE  "
+                         "PREÇOs  TEM ..  NADA  FOI  ALTERADO"));
+      return;
+    }
+  }
   // The prices go to zero only together with their copy: as many price rows as products,
   // holding the sum of their prices, and every product's price zero.
   PassoGRAVACAO p;
@@ -665,10 +682,12 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
   }
   // A row written with its group left empty (as the price lists write it) is the product's
   // of its code, as the item check links it.
-  QSet<QString> Codigos;
+  // A product saved with no group takes the rows of its code whatever group they name.
+  QSet<QString> Codigos, CodigosSEMgrupo;
   for (const QStringList& l : std::as_const(Produtos)) {
     Chaves.insert(chave(l[0], l[1]));
     Codigos.insert(nome(l[1]));
+    if (rUTILisEMPTY(l[0])) CodigosSEMgrupo.insert(nome(l[1]));
     Numeros.insert(l[2].trimmed());
   }
   // Every row is looked at; the orphans are deleted by their record numbers afterwards.
@@ -681,7 +700,8 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
     QStringList r;
     for (const QStringList& x : std::as_const(l))
       if (rUTILisEMPTY(x[2]) ||
-          !(Chaves.contains(chave(x[1], x[2])) || (rUTILisEMPTY(x[1]) && Codigos.contains(nome(x[2])))))
+          !(Chaves.contains(chave(x[1], x[2])) || (rUTILisEMPTY(x[1]) && Codigos.contains(nome(x[2]))) ||
+            CodigosSEMgrupo.contains(nome(x[2]))))
         r << x[0].trimmed();
     Orfaos.append({Tabela, r});
   }

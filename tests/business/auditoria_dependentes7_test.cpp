@@ -184,12 +184,10 @@ TEST_F(AuditoriaDEPENDENTES7, TheProductRepairKeepsSupplierFiscalAndKitRowsOfAPr
 // takes the row as the product's; the repair, run after it, must not delete it as a price
 // of no product.
 TEST_F(AuditoriaDEPENDENTES7, TheRepairKeepsWhatTheItemCheckCallsAProductsRow) {
-  GTEST_SKIP() << "F1: a product with no group keeps its price row naming a group in the item check, and the "
-                  "product repair deletes that row as a price of no product";
   produto2("PRO2", "", "C2");
-  rLinhaAUDITORIA(*banco, "fPrecoPR",
-                  {{"IDENTIFICADORUNIVERSAL", "PRO2"}, {"NUM_PRODUTO", 2}, {"GRUPO", "G2"}, {"CODIGO", "C2"},
-                   {"PRECO", 40.0}});
+  rLinhaAUDITORIA(
+      *banco, "fPrecoPR",
+      {{"IDENTIFICADORUNIVERSAL", "PRO2"}, {"NUM_PRODUTO", 2}, {"GRUPO", "G2"}, {"CODIGO", "C2"}, {"PRECO", 40.0}});
   const FotoBANCO foto = rFotoBANCO();
   const QString dito = verificarPRODUTOS();
   ASSERT_TRUE(diferencas(foto, {}).isEmpty()) << dito.toStdString();
@@ -205,8 +203,6 @@ TEST_F(AuditoriaDEPENDENTES7, TheRepairKeepsWhatTheItemCheckCallsAProductsRow) {
 // run in one test process cannot write on the connection made anew): no row doubled, and the copied prices are
 // not replaced by the zeros the first run left on the products.
 TEST_F(AuditoriaDEPENDENTES7, ThePriceCopyOverAFirstRunsResultKeepsTheCopiedPrices) {
-  GTEST_SKIP() << "F2: the price copy run again after its first run rewrites every price row with the zero the "
-                  "first run left on the products, and says all prices were copied";
   produto2("PRO2", "G2", "C2");
   sql("UPDATE FPRODUTO SET PRECO = 0");
   for (const auto& [chave, num, grupo, codigo, preco] :
