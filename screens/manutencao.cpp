@@ -311,23 +311,6 @@ bool rSenhaEcopiaLibMP(qint32 n, const QString& Digitada) {
 
 void rLibMPcopiarPRECOs(const QString& Senha) {
   if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
-  // A copy already made (no product with a price, the price rows holding prices) is not
-  // made again: it would write the zeros it left on the products over the copied prices.
-  {
-    const std::optional<QStringList> feita = valores(
-        QStringLiteral("fPrecoPR"), {QStringLiteral("Select Count(*) From fProduto Where Coalesce(PRECO, 0) <> 0"),
-                                     QStringLiteral("Select Count(*) From fPrecoPR Where Coalesce(PRECO, 0) <> 0")});
-    if (!feita) {
-      rMenBIGaviso(comMOTIVO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  OS  PREÇOs .. NADA  FOI  ALTERADO")));
-      return;
-    }
-    if (feita->value(0) == u"0" && feita->value(1) != u"0") {
-      rMenBIGaviso(
-          QStringLiteral("OS  PREÇOs  JÁ  FORAM  COPIADOs:  NENHUM  PRODUTO  TEM  PREÇO  E  A  TABELA  DE  "
-                         "PREÇOs  TEM ..  NADA  FOI  ALTERADO"));
-      return;
-    }
-  }
   // The prices go to zero only together with their copy: as many price rows as products,
   // holding the sum of their prices, and every product's price zero.
   PassoGRAVACAO p;
@@ -345,6 +328,18 @@ void rLibMPcopiarPRECOs(const QString& Senha) {
     return QStringList{Antes.value(0), QStringLiteral("0"), Antes.value(0), Antes.value(1)};
   };
   p.Escrever = [] {
+    // A copy already made (no product with a price, the price rows holding prices) is not
+    // made again: it would write the zeros it left on the products over the copied prices.
+    const std::optional<QStringList> feita = valores(
+        QStringLiteral("fPrecoPR"), {QStringLiteral("Select Count(*) From fProduto Where Coalesce(PRECO, 0) <> 0"),
+                                     QStringLiteral("Select Count(*) From fPrecoPR Where Coalesce(PRECO, 0) <> 0")});
+    if (!feita) return false;
+    if (feita->value(0) == u"0" && feita->value(1) != u"0") {
+      rMenBIGaviso(
+          QStringLiteral("OS  PREÇOs  JÁ  FORAM  COPIADOs:  NENHUM  PRODUTO  TEM  PREÇO  E  A  TABELA  DE  "
+                         "PREÇOs  TEM"));
+      return false;
+    }
     TQs q;
     q.rInicializacao(QStringLiteral("fPrecoPR"));
     return q.rExecSQL(QStringLiteral("DELETE FROM fPrecoPR"), SemPARAMETROs, false) &&
