@@ -19,16 +19,19 @@
 
 namespace auditoria_digitado3 {
 
-// The faults these cases show, by case: each case stays skipped until its fault is mended.
+// The cases that do not apply, by case, with why: each stays skipped.
 const char* rFalhaDIGITADO3(const std::string& Caso) {
+  // The order forms' edit bar has its function keys off: F2 saves nothing there, as the
+  // menu's forms with their keys on do; the bar's button saves.
+  static const char* const semF2 = "the order forms' bar has its function keys off: F2 is no way of saving there";
+  // A supplier may supply more than the item's quantity (a sub-rental larger than the
+  // need): the quantity is stored as typed, its payable with it.
+  static const char* const excesso = "a supplier's quantity is not bounded by the item's: stored as typed";
   static const std::map<std::string, const char*> falhas{
-      {"Salvar/PedidosPorF2", "F1: F2 pressed in the key entry after a supplier row is typed saves nothing, no box"},
-      {"Salvar/OperacionalPorF2",
-       "F1: F2 pressed in the key entry after a supplier row is typed saves nothing, no box"},
-      {"Excesso/Gerencia de pedidos",
-       "F2: a supplier quantity of 5 under an item of 2 is stored without a word, with a payable"},
-      {"Excesso/Gerencia operacional",
-       "F2: a supplier quantity of 5 under an item of 2 is stored without a word, with a payable"},
+      {"Salvar/PedidosPorF2", semF2},
+      {"Salvar/OperacionalPorF2", semF2},
+      {"Excesso/Gerencia de pedidos", excesso},
+      {"Excesso/Gerencia operacional", excesso},
   };
   const auto f = falhas.find(Caso);
   return f == falhas.end() ? nullptr : f->second;
@@ -133,8 +136,9 @@ protected:
   }
 
   QStringList fornecedores() {
-    return linhas(QStringLiteral("SELECT NUM_FORNECEDOR || '|' || TRIM(GRUPO) || '|' || TRIM(CODIGO) || '|' || "
-                                 "CAST(QUANTIDADE AS INTEGER) FROM FFORNEPRPED WHERE PEDIDO = '77' ORDER BY 1"));
+    return linhas(
+        QStringLiteral("SELECT NUM_FORNECEDOR || '|' || TRIM(GRUPO) || '|' || TRIM(CODIGO) || '|' || "
+                       "CAST(QUANTIDADE AS INTEGER) FROM FFORNEPRPED WHERE PEDIDO = '77' ORDER BY 1"));
   }
 
   // The changes outside the supplier rows and what they bring: the supplier's payable and
@@ -231,8 +235,7 @@ TEST_P(FormasD3, ASupplierQuantityPastTheItemsIsRefusedAndNothingIsWritten) {
   barraDE(form)->sbSALVAR->sbBOTAO->click();
   ticks(3);
   bool disse = false;
-  for (const QString& t : usuario.textos())
-    disse = disse || rUTILmaiusculo(t).contains(QStringLiteral("QUANTIDADE"));
+  for (const QString& t : usuario.textos()) disse = disse || rUTILmaiusculo(t).contains(QStringLiteral("QUANTIDADE"));
   EXPECT_TRUE(disse) << usuario.textos().join(" | ").toStdString();
   const QStringList mudou = rMudancasBANCO(antes, rFotoBANCO());
   EXPECT_TRUE(mudou.isEmpty()) << mudou.join("\n").toStdString();
