@@ -7,6 +7,7 @@
 #include "business/documentos/tfrmpedidogeral.h"
 #include "business/grades/tdigitensnew.h"
 #include "core/catalogo/catalogo.h"
+#include "data/conexoes.h"
 #include "entry/datas/tdigdata.h"
 #include "core/seguranca/hashsenha.h"
 #include "entry/grade/tdigsg.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <iostream>
@@ -41,6 +43,9 @@
 #include <tuple>
 
 namespace auditoriadependentes {
+
+// The maintenance tool's password, as the installation keeps it.
+inline const QString kSENHAmanutencao = QStringLiteral("58716925");
 
 // The user at the boxes: a question is answered yes (the print dialog finished, a notice
 // taken, printing declined), each box noted.
@@ -148,6 +153,26 @@ protected:
       if (!ok) r << l;
     }
     return r;
+  }
+  // Every change not explained by the patterns, and every pattern no change explains.
+  QStringList diferencas(const FotoBANCO& Antes, const QStringList& Esperadas) const {
+    QStringList r;
+    const QStringList mudancas = naoEXPLICADAS(Antes, {QStringLiteral("^FAUTOCOD ")});
+    for (const QString& m : mudancas) {
+      bool ok = false;
+      for (const QString& e : Esperadas) ok = ok || QRegularExpression(e).match(m).hasMatch();
+      if (!ok) r << QStringLiteral("unexplained: ") + m;
+    }
+    for (const QString& e : Esperadas)
+      if (std::none_of(mudancas.cbegin(), mudancas.cend(),
+                       [&e](const QString& m) { return QRegularExpression(e).match(m).hasMatch(); }))
+        r << QStringLiteral("missing: ") + e;
+    return r;
+  }
+  // The maintenance tool ended the program; the next session connects again.
+  void reconectar() {
+    QString erro;
+    for (qint32 s : {0, 1}) ASSERT_TRUE(rConectarSERVIDOR(s, &erro)) << erro.toStdString();
   }
   // Tables (having the column) that still hold the value there.
   QStringList comVALOR(const QString& Coluna, const QString& Valor) const {

@@ -19,21 +19,6 @@ protected:
     if (frmTabelasAUXs) delete frmTabelasAUXs.data();
     AuditoriaDEPENDENTES::TearDown();
   }
-  // Every change not explained by the patterns, and every pattern no change explains.
-  QStringList diferencas(const FotoBANCO& Antes, const QStringList& Esperadas) const {
-    QStringList r;
-    const QStringList mudancas = naoEXPLICADAS(Antes, {QStringLiteral("^FAUTOCOD ")});
-    for (const QString& m : mudancas) {
-      bool ok = false;
-      for (const QString& e : Esperadas) ok = ok || QRegularExpression(e).match(m).hasMatch();
-      if (!ok) r << QStringLiteral("unexplained: ") + m;
-    }
-    for (const QString& e : Esperadas)
-      if (std::none_of(mudancas.cbegin(), mudancas.cend(),
-                       [&e](const QString& m) { return QRegularExpression(e).match(m).hasMatch(); }))
-        r << QStringLiteral("missing: ") + e;
-    return r;
-  }
 };
 
 // ---------------------------------------------------------------------------

@@ -18,25 +18,8 @@ namespace {
 
 using namespace auditoriadependentes;
 
-const QString kSENHAmanutencao = QStringLiteral("58716925");
-
 class AuditoriaDEPENDENTES4 : public AuditoriaDEPENDENTES {
 protected:
-  // Every change not explained by the patterns, and every pattern no change explains.
-  QStringList diferencas(const FotoBANCO& Antes, const QStringList& Esperadas) const {
-    QStringList r;
-    const QStringList mudancas = naoEXPLICADAS(Antes, {QStringLiteral("^FAUTOCOD ")});
-    for (const QString& m : mudancas) {
-      bool ok = false;
-      for (const QString& e : Esperadas) ok = ok || QRegularExpression(e).match(m).hasMatch();
-      if (!ok) r << QStringLiteral("unexplained: ") + m;
-    }
-    for (const QString& e : Esperadas)
-      if (std::none_of(mudancas.cbegin(), mudancas.cend(),
-                       [&e](const QString& m) { return QRegularExpression(e).match(m).hasMatch(); }))
-        r << QStringLiteral("missing: ") + e;
-    return r;
-  }
   // Tables (having both columns) with rows naming that group and code.
   QStringList comPRODUTO(const QString& Grupo, const QString& Codigo) const {
     QStringList r;

@@ -21,8 +21,6 @@ namespace {
 
 using namespace auditoriadependentes;
 
-const QString kSENHAmanutencao = QStringLiteral("58716925");
-
 class AuditoriaDEPENDENTES5 : public AuditoriaDEPENDENTES {
 protected:
   // Tables (having the column) holding the value there, read on that connection.
@@ -37,21 +35,6 @@ protected:
       if (n != QLatin1String("0")) r << t.Tabela.toUpper() + u'=' + n;
     }
     r.sort();
-    return r;
-  }
-  // Every change not explained by the patterns, and every pattern no change explains.
-  QStringList diferencas(const FotoBANCO& Antes, const QStringList& Esperadas) const {
-    QStringList r;
-    const QStringList mudancas = naoEXPLICADAS(Antes, {QStringLiteral("^FAUTOCOD ")});
-    for (const QString& m : mudancas) {
-      bool ok = false;
-      for (const QString& e : Esperadas) ok = ok || QRegularExpression(e).match(m).hasMatch();
-      if (!ok) r << QStringLiteral("unexplained: ") + m;
-    }
-    for (const QString& e : Esperadas)
-      if (std::none_of(mudancas.cbegin(), mudancas.cend(),
-                       [&e](const QString& m) { return QRegularExpression(e).match(m).hasMatch(); }))
-        r << QStringLiteral("missing: ") + e;
     return r;
   }
   // Quote 120 approved on its form; the order's number, empty when none was made.

@@ -21,25 +21,8 @@ namespace {
 
 using namespace auditoriadependentes;
 
-const QString kSENHAmanutencao = QStringLiteral("58716925");
-
 class AuditoriaDEPENDENTES6 : public AuditoriaDEPENDENTES {
 protected:
-  // Every change not explained by the patterns, and every pattern no change explains.
-  QStringList diferencas(const FotoBANCO& Antes, const QStringList& Esperadas) const {
-    QStringList r;
-    const QStringList mudancas = naoEXPLICADAS(Antes, {QStringLiteral("^FAUTOCOD ")});
-    for (const QString& m : mudancas) {
-      bool ok = false;
-      for (const QString& e : Esperadas) ok = ok || QRegularExpression(e).match(m).hasMatch();
-      if (!ok) r << QStringLiteral("unexplained: ") + m;
-    }
-    for (const QString& e : Esperadas)
-      if (std::none_of(mudancas.cbegin(), mudancas.cend(),
-                       [&e](const QString& m) { return QRegularExpression(e).match(m).hasMatch(); }))
-        r << QStringLiteral("missing: ") + e;
-    return r;
-  }
   // The item check run on one of its choices; what it wrote in its result.
   QString verificar(QRadioButton* TfrmVerITENs::*Opcao) {
     rShowVerITENs();
@@ -52,11 +35,6 @@ protected:
     const QString dito = frmVerITENs->mRESULT->toPlainText();
     delete frmVerITENs.data();
     return dito;
-  }
-  // The maintenance tool ended the program; the next session connects again.
-  void reconectar() {
-    QString erro;
-    for (qint32 s : {0, 1}) ASSERT_TRUE(rConectarSERVIDOR(s, &erro)) << erro.toStdString();
   }
 };
 

@@ -11,33 +11,12 @@ namespace {
 
 using namespace auditoriadependentes;
 
-const QString kSENHAmanutencao = QStringLiteral("58716925");
-const QString kPRECOs =
-    QStringLiteral("SELECT COALESCE(TRIM(IDENTIFICADORUNIVERSAL), ''), NUM_PRODUTO, PRECO FROM FPRECOPR "
-                   "ORDER BY NUM_PRODUTO");
+const QString kPRECOs = QStringLiteral(
+    "SELECT COALESCE(TRIM(IDENTIFICADORUNIVERSAL), ''), NUM_PRODUTO, PRECO FROM FPRECOPR "
+    "ORDER BY NUM_PRODUTO");
 
 class AuditoriaDEPENDENTES8 : public AuditoriaDEPENDENTES {
 protected:
-  // Every change not explained by the patterns, and every pattern no change explains.
-  QStringList diferencas(const FotoBANCO& Antes, const QStringList& Esperadas) const {
-    QStringList r;
-    const QStringList mudancas = naoEXPLICADAS(Antes, {QStringLiteral("^FAUTOCOD ")});
-    for (const QString& m : mudancas) {
-      bool ok = false;
-      for (const QString& e : Esperadas) ok = ok || QRegularExpression(e).match(m).hasMatch();
-      if (!ok) r << QStringLiteral("unexplained: ") + m;
-    }
-    for (const QString& e : Esperadas)
-      if (std::none_of(mudancas.cbegin(), mudancas.cend(),
-                       [&e](const QString& m) { return QRegularExpression(e).match(m).hasMatch(); }))
-        r << QStringLiteral("missing: ") + e;
-    return r;
-  }
-  // The maintenance tool ended the program; the next session connects again.
-  void reconectar() {
-    QString erro;
-    for (qint32 s : {0, 1}) ASSERT_TRUE(rConectarSERVIDOR(s, &erro)) << erro.toStdString();
-  }
   void corrigirPRODUTOS() {
     usuario.pedidos.clear();
     rLibMPcorrigirPRODUTOs(kSENHAmanutencao);
@@ -104,30 +83,31 @@ TEST_P(CopiarPRECOS, CopiesEachProductsPriceAndZeroesTheProducts) {
   EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Auditoria, CopiarPRECOS,
-    ::testing::Values(
-        // Product 1 priced, product 2 at zero, and the price table holding an earlier
-        // copy: product 1's price makes it a new copy, not one already made.
-        CasoCOPIA{"SomePricedOthersZeroOverAnEarlierCopy",
-                  [](AuditoriaDEPENDENTES8& t) {
-                    static_cast<CopiarPRECOS&>(t).produto2("G2", "C2", 0.0);
-                    static_cast<CopiarPRECOS&>(t).preco("PRO1", 1, "G1", "C1", 7.0);
-                    static_cast<CopiarPRECOS&>(t).preco("PRO2", 2, "G2", "C2", 30.0);
-                  },
-                  {"PRO1|1|10", "PRO2|2|0"}},
-        // The same with the price table empty.
-        CasoCOPIA{"SomePricedOthersZeroOverAnEmptyTable",
-                  [](AuditoriaDEPENDENTES8& t) { static_cast<CopiarPRECOS&>(t).produto2("G2", "C2", 0.0); },
-                  {"PRO1|1|10", "PRO2|2|0"}},
-        // Every product at zero and the price table empty: there is no copy to protect.
-        CasoCOPIA{"AllZeroOverAnEmptyTable",
-                  [](AuditoriaDEPENDENTES8& t) {
-                    static_cast<CopiarPRECOS&>(t).produto2("G2", "C2", 0.0);
-                    static_cast<CopiarPRECOS&>(t).sql("UPDATE FPRODUTO SET PRECO = 0");
-                  },
-                  {"PRO1|1|0", "PRO2|2|0"}}),
-    [](const ::testing::TestParamInfo<CasoCOPIA>& i) { return std::string(i.param.Nome); });
+INSTANTIATE_TEST_SUITE_P(Auditoria, CopiarPRECOS,
+                         ::testing::Values(
+                             // Product 1 priced, product 2 at zero, and the price table holding an earlier
+                             // copy: product 1's price makes it a new copy, not one already made.
+                             CasoCOPIA{"SomePricedOthersZeroOverAnEarlierCopy",
+                                       [](AuditoriaDEPENDENTES8& t) {
+                                         static_cast<CopiarPRECOS&>(t).produto2("G2", "C2", 0.0);
+                                         static_cast<CopiarPRECOS&>(t).preco("PRO1", 1, "G1", "C1", 7.0);
+                                         static_cast<CopiarPRECOS&>(t).preco("PRO2", 2, "G2", "C2", 30.0);
+                                       },
+                                       {"PRO1|1|10", "PRO2|2|0"}},
+                             // The same with the price table empty.
+                             CasoCOPIA{"SomePricedOthersZeroOverAnEmptyTable",
+                                       [](AuditoriaDEPENDENTES8& t) {
+                                         static_cast<CopiarPRECOS&>(t).produto2("G2", "C2", 0.0);
+                                       },
+                                       {"PRO1|1|10", "PRO2|2|0"}},
+                             // Every product at zero and the price table empty: there is no copy to protect.
+                             CasoCOPIA{"AllZeroOverAnEmptyTable",
+                                       [](AuditoriaDEPENDENTES8& t) {
+                                         static_cast<CopiarPRECOS&>(t).produto2("G2", "C2", 0.0);
+                                         static_cast<CopiarPRECOS&>(t).sql("UPDATE FPRODUTO SET PRECO = 0");
+                                       },
+                                       {"PRO1|1|0", "PRO2|2|0"}}),
+                         [](const ::testing::TestParamInfo<CasoCOPIA>& i) { return std::string(i.param.Nome); });
 
 // No product and no price row: nothing is written and the user is not told that a copy
 // was already made.
@@ -155,10 +135,16 @@ TEST_F(AuditoriaDEPENDENTES8, TheProductRepairWithTwoProductsOfOneCodeRemovesOnl
   preco("VELHO8", 8, "", "C9", 8.0);
   preco("VELHO7", 7, "G1", "", 9.0);
   rLinhaAUDITORIA(*banco, "fFornePR",
-                  {{"IDENTIFICADORUNIVERSAL", "PRO2"}, {"NUM_FORNECEDOR", 3}, {"NUM_PRODUTO", 2}, {"GRUPO", "G7"},
+                  {{"IDENTIFICADORUNIVERSAL", "PRO2"},
+                   {"NUM_FORNECEDOR", 3},
+                   {"NUM_PRODUTO", 2},
+                   {"GRUPO", "G7"},
                    {"CODIGO", "C1"}});
   rLinhaAUDITORIA(*banco, "fFornePR",
-                  {{"IDENTIFICADORUNIVERSAL", "VELHO9"}, {"NUM_FORNECEDOR", 3}, {"NUM_PRODUTO", 9}, {"GRUPO", "G1"},
+                  {{"IDENTIFICADORUNIVERSAL", "VELHO9"},
+                   {"NUM_FORNECEDOR", 3},
+                   {"NUM_PRODUTO", 9},
+                   {"GRUPO", "G1"},
                    {"CODIGO", "C9"}});
   rLinhaAUDITORIA(*banco, "fCfgFisc", {{"IDENTIFICADORUNIVERSAL", "PRO2"}, {"CODIGO", "C1"}, {"ESTADO", "RJ"}});
   rLinhaAUDITORIA(*banco, "fCfgFisc",
@@ -166,9 +152,9 @@ TEST_F(AuditoriaDEPENDENTES8, TheProductRepairWithTwoProductsOfOneCodeRemovesOnl
   const FotoBANCO foto = rFotoBANCO();
   corrigirPRODUTOS();
   ASSERT_FALSE(HasFatalFailure());
-  const QStringList resto = diferencas(foto, {"^FPRECOPR 'VELHO9'#'\\d+' gone$", "^FPRECOPR 'VELHO8'#'\\d+' gone$",
-                                              "^FPRECOPR 'VELHO7'#'\\d+' gone$", "^FFORNEPR 'VELHO9'#'\\d+' gone$",
-                                              "^FCFGFISC 'VELHO9'#'\\d+' gone$"});
+  const QStringList resto = diferencas(
+      foto, {"^FPRECOPR 'VELHO9'#'\\d+' gone$", "^FPRECOPR 'VELHO8'#'\\d+' gone$", "^FPRECOPR 'VELHO7'#'\\d+' gone$",
+             "^FFORNEPR 'VELHO9'#'\\d+' gone$", "^FCFGFISC 'VELHO9'#'\\d+' gone$"});
   EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString() << "\nboxes: " << usuario.textos().toStdString();
 }
 
