@@ -66,6 +66,20 @@ public:
   }
 
   static void sql(const QString& s, const QVariantList& v = {}) { BancoDECLARADO::sql(s, v); }
+  // The installation's registers the typed-value looks start from: company 1, client 7,
+  // supplier 3, product 1 (G1 / C1) and its group G1.
+  static void registrosDAinstalacao() {
+    sql("INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, GETPRECOSENHA, LIBERAPRECOMINIMO, "
+        "VERPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO, SHOWAGRUPARITENS) VALUES ('EMP1', 1, 'FESTAS ALEGRIA', 'N', "
+        "'N', 'N', 'S', '2', 'N')");
+    sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA, DESCONTOP, "
+        "EMAIL) VALUES ('CLI7', 7, 'FESTAS LTDA', 'N', 1, 5, 'FESTAS@LTDA.COM')");
+    sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('FOR3', 3, 'LOCA SOM')");
+    sql("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, "
+        "MINIMO, VERIFICARESTOQUE, UNIDADE) VALUES ('PRO1', 1, 'G1', 'C1', 'CAIXA', 500, 10, 0, 'S', 'UN')");
+    sql("INSERT INTO FGRUPO (IDENTIFICADORUNIVERSAL, NUM_GRUPO, GRUPO, NOME_DO_GRUPO) VALUES ('GRU1', 1, 'G1', "
+        "'EQUIPAMENTOS')");
+  }
   static QStringList linhas(const QString& s) { return BancoDECLARADO::linhas(s); }
 
   // The form the menu item opens (made on first use, shown again later): the window it
