@@ -19,6 +19,7 @@
 #include "entry/tme.h"
 #include "tests/support/bancorele.h"
 #include "tests/support/caixas.h"
+#include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/fotobanco.h"
 #include "tests/support/itemmenu.h"
@@ -37,12 +38,6 @@
 namespace {
 
 // Brings forward the pages that hold the control.
-void mostrarPAGINA(QWidget* Controle) {
-  for (QWidget* w = Controle; w; w = w->parentWidget())
-    if (auto* paginas = qobject_cast<QTabWidget*>(w))
-      for (int i = 0; i < paginas->count(); ++i)
-        if (paginas->widget(i)->isAncestorOf(Controle)) paginas->setCurrentIndex(i);
-}
 
 // Payable 58-3 with a sub-payment of 90; payable 57-3 with none; receivable 8 with a
 // sub-receipt 'VELHO'; order 140 with two instalments 'VELHA'. All behind a relay that
@@ -161,7 +156,7 @@ TEST_F(AudGradeNOrele, AListsOwnSaveWithALostCommitTellsWhatTheTablesHoldAndTheN
          TSG* g = f->dprRECEBER->SG;
          EXPECT_EQ(g->rAsString(g->RowINI, "OBSERVACAO").trimmed(), "VELHA");
          g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");
-         mostrarPAGINA(f->dprRECEBER);
+         rMostrarPAGINA(f->dprRECEBER);
          return f->dprRECEBER->sbSAVE;
        },
        "UPDATE FRECEBER",
@@ -313,7 +308,7 @@ TEST_F(AudParcelasDIREITO, TheQuotesInstalmentsListSaveAsksTheAlterRightForEvery
       }
       const FotoBANCO antesLISTA = rFotoBANCO();
       g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");
-      mostrarPAGINA(f->dprRECEBER);
+      rMostrarPAGINA(f->dprRECEBER);
       boxes.clear();
       for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
       QTest::mouseClick(f->dprRECEBER->sbSAVE, Qt::LeftButton);

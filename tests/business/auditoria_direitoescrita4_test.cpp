@@ -15,6 +15,7 @@
 #include "entry/tme.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
+#include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/fotobanco.h"
 #include "tests/support/itemmenu.h"
@@ -58,13 +59,6 @@ public:
   QString Senha;
   bool Cancela = false;
 };
-
-void mostrarPAGINA4(QWidget* Controle) {
-  for (QWidget* w = Controle; w; w = w->parentWidget())
-    if (auto* paginas = qobject_cast<QTabWidget*>(w))
-      for (int i = 0; i < paginas->count(); ++i)
-        if (paginas->widget(i)->isAncestorOf(Controle)) paginas->setCurrentIndex(i);
-}
 
 // MARIA holds every right on payables, receivables and orders. Payable 58-3 with a
 // sub-payment of 90; receivable 8 of order 1234 with a sub-receipt 'VELHO'; order 140 with
@@ -178,7 +172,7 @@ TEST_F(AudDireitoESCRITA4, AListsOwnSaveAsksTheOptionsAlterPassword) {
          EXPECT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("PG", QString()));
          TSG* g = f->dsgPARCELAs->SG;
          g->rSetCELL(g->RowINI, "VALOR", "1,00");
-         mostrarPAGINA4(f->dsgPARCELAs);
+         rMostrarPAGINA(f->dsgPARCELAs);
          return f->dsgPARCELAs->sbSAVE;
        },
        "FSUBPAGAR",
@@ -196,7 +190,7 @@ TEST_F(AudDireitoESCRITA4, AListsOwnSaveAsksTheOptionsAlterPassword) {
          EXPECT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("RC", QString()));
          TSG* g = f->dsgPARCELAs->SG;
          g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
-         mostrarPAGINA4(f->dsgPARCELAs);
+         rMostrarPAGINA(f->dsgPARCELAs);
          return f->dsgPARCELAs->sbSAVE;
        },
        "FSUBRECEBER",
@@ -215,7 +209,7 @@ TEST_F(AudDireitoESCRITA4, AListsOwnSaveAsksTheOptionsAlterPassword) {
          TSG* g = f->dprRECEBER->SG;
          EXPECT_EQ(g->rAsString(g->RowINI, "OBSERVACAO").trimmed(), "VELHA");
          g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");
-         mostrarPAGINA4(f->dprRECEBER);
+         rMostrarPAGINA(f->dprRECEBER);
          return f->dprRECEBER->sbSAVE;
        },
        "FRECEBER",

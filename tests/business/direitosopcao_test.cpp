@@ -200,12 +200,6 @@ protected:
   }
 
   // Brings forward the pages that hold the control.
-  static void mostrarPAGINA(QWidget* Controle) {
-    for (QWidget* w = Controle; w; w = w->parentWidget())
-      if (auto* paginas = qobject_cast<QTabWidget*>(w))
-        for (int i = 0; i < paginas->count(); ++i)
-          if (paginas->widget(i)->isAncestorOf(Controle)) paginas->setCurrentIndex(i);
-  }
   // Types Texto into the Coluna cell of the search list's row whose Chave column holds
   // Valor, as the user does (rDigitarNAlista).
   static void digitarNAlista(TEpcaGRID* Lista, const QString& Chave, const QString& Valor, const QString& Coluna,
@@ -611,7 +605,7 @@ TEST_F(DireitosOPCAO, EachGridsOwnSaveNeedsTheRightTheBarsSaveNeeds) {
          TSG* g = f->dprRECEBER->SG;
          EXPECT_EQ(g->rAsString(g->RowINI, "OBSERVACAO").trimmed(), "VELHA");
          g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");
-         mostrarPAGINA(f->dprRECEBER);
+         rMostrarPAGINA(f->dprRECEBER);
          return f->dprRECEBER->sbSAVE;
        },
        "SELECT OBSERVACAO FROM FORCAREC WHERE IDENTIFICADORUNIVERSAL = 'Q1'",
@@ -629,7 +623,7 @@ TEST_F(DireitosOPCAO, EachGridsOwnSaveNeedsTheRightTheBarsSaveNeeds) {
          TSG* g = f->dprRECEBER->SG;
          EXPECT_EQ(g->rAsString(g->RowINI, "OBSERVACAO").trimmed(), "VELHA");
          g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");
-         mostrarPAGINA(f->dprRECEBER);
+         rMostrarPAGINA(f->dprRECEBER);
          return f->dprRECEBER->sbSAVE;
        },
        "SELECT OBSERVACAO FROM FRECEBER WHERE IDENTIFICADORUNIVERSAL = 'R1'",

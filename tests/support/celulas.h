@@ -7,7 +7,19 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
+// Each page that holds the control turned to, from the form down, as a user turns to it
+// before typing there.
+inline void rMostrarPAGINA(QWidget* Controle) {
+  for (QWidget* w = Controle; w; w = w->parentWidget())
+    if (auto* paginas = qobject_cast<QTabWidget*>(w))
+      for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->widget(i)->isAncestorOf(Controle)) paginas->setCurrentIndex(i);
+}
 
 // A click on the cell (scrolled into view first), and what the click left for the event
 // loop. A grid entered by a click starts at its first cell: the user clicks the cell again.
